@@ -1,0 +1,53 @@
+# Build settings shared by every target, and helpers to declare libraries and tests.
+
+add_library(nim_build_flags INTERFACE)
+target_compile_options(nim_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(NIM_WERROR)
+    target_compile_options(nim_build_flags INTERFACE -Werror)
+endif()
+target_compile_definitions(nim_build_flags INTERFACE
+    QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_FOREACH
+    NIM_VERSION="${PROJECT_VERSION}")
+if(NIM_SANITIZE)
+    target_compile_options(nim_build_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                                     -fno-omit-frame-pointer)
+    target_link_options(nim_build_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+# nim_add_library(name SOURCES ... [DEPS ...]): one static library per source area.
+function(nim_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC nim_build_flags ${ARG_DEPS})
+endfunction()
+
+set(NIM_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
+set(NIM_X11_SESSION ${PROJECT_SOURCE_DIR}/tests/support/x11-session)
+
+# nim_add_test(name SOURCES ... LIBS ... LABEL unit|gui|x11 [TIMEOUT s]): one Qt Test executable per test class.
+# unit and gui tests run on the offscreen platform with the fake desktop; x11 tests run inside a private
+# Xvfb + openbox session.
+function(nim_add_test name)
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE nim_build_flags Qt6::Test ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(ARG_LABEL STREQUAL "x11")
+        add_test(NAME ${name} COMMAND ${NIM_X11_SESSION} $<TARGET_FILE:${name}>)
+        set(platform "QT_QPA_PLATFORM=xcb;NIMBRELLE_PLATFORM=x11")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(platform "QT_QPA_PLATFORM=offscreen;NIMBRELLE_PLATFORM=fake")
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS ${ARG_LABEL}
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "${platform};NIM_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${NIM_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

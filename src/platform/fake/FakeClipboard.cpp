@@ -1,0 +1,71 @@
+#include "platform/fake/FakeClipboard.h"
+
+namespace nim {
+
+FakeClipboard::FakeClipboard(bool available, QObject *parent)
+    : Clipboard(parent)
+    , m_available(available)
+{}
+
+PlatformResult FakeClipboard::write(const ClipboardContent &content)
+{
+    if (!m_writeFailure.isEmpty())
+        return PlatformResult::failed(m_writeFailure);
+    m_writes.append(content);
+    ClipboardSnapshot snapshot = snapshotOf(content);
+    snapshot.ownedByUs = true;
+    publish(snapshot);
+    return PlatformResult::ok();
+}
+
+void FakeClipboard::simulateCopy(ClipboardSnapshot snapshot)
+{
+    snapshot.ownedByUs = false;
+    publish(std::move(snapshot));
+}
+
+void FakeClipboard::simulateCopy(const ClipboardContent &content)
+{
+    simulateCopy(snapshotOf(content));
+}
+
+ClipboardSnapshot FakeClipboard::snapshotOf(const ClipboardContent &content)
+{
+    ClipboardSnapshot snapshot;
+    if (!content.plainText.isEmpty()) {
+        snapshot.setOffered(ClipFormat::UnicodeText);
+        snapshot.setOffered(ClipFormat::Text);
+        snapshot.unicodeText = content.plainText;
+    }
+    if (!content.richText.isEmpty()) {
+        snapshot.setOffered(ClipFormat::RichText);
+        snapshot.richText = content.richText;
+    }
+    if (!content.html.isEmpty()) {
+        snapshot.setOffered(ClipFormat::Html);
+        snapshot.html = content.html.toUtf8();
+    }
+    if (!content.bitmap.isNull()) {
+        snapshot.setOffered(ClipFormat::Bitmap);
+        snapshot.bitmap = content.bitmap;
+    }
+    if (!content.enhMetafile.isEmpty()) {
+        snapshot.setOffered(ClipFormat::EnhMetafile);
+        snapshot.setOffered(ClipFormat::MetafilePict);
+        snapshot.enhMetafile = content.enhMetafile;
+    }
+    if (!content.files.isEmpty()) {
+        snapshot.setOffered(ClipFormat::HDrop);
+        snapshot.files = content.files;
+    }
+    return snapshot;
+}
+
+void FakeClipboard::publish(ClipboardSnapshot snapshot)
+{
+    snapshot.sequence = ++m_sequence;
+    m_current = snapshot;
+    emit changed(m_current);
+}
+
+} // namespace nim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+
+#include <QList>
+
+namespace nim {
+
+/// In-memory clipboard for tests: copies are simulated, writes are recorded, and every change is notified
+/// at once on the calling thread.
+class FakeClipboard : public Clipboard
+{
+    Q_OBJECT
+
+public:
+    explicit FakeClipboard(bool available = true, QObject *parent = nullptr);
+
+    bool isAvailable() const override { return m_available; }
+    ClipboardSnapshot snapshot() const override { return m_current; }
+    quint32 sequenceNumber() const override { return m_sequence; }
+    PlatformResult write(const ClipboardContent &content) override;
+
+    /// Another program copies: the snapshot gets the next sequence number and `changed` is emitted.
+    void simulateCopy(ClipboardSnapshot snapshot);
+    /// Another program copies the given content (every member that is set is offered and obtainable).
+    void simulateCopy(const ClipboardContent &content);
+    /// Everything written by the program, oldest first.
+    const QList<ClipboardContent> &writes() const { return m_writes; }
+    /// Makes the next writes fail with a message (empty = succeed again).
+    void setWriteFailure(const QString &message) { m_writeFailure = message; }
+
+    /// The snapshot that a copy of `content` gives: formats offered as the desktop would announce them.
+    static ClipboardSnapshot snapshotOf(const ClipboardContent &content);
+
+private:
+    void publish(ClipboardSnapshot snapshot);
+
+    bool m_available;
+    quint32 m_sequence = 0;
+    ClipboardSnapshot m_current;
+    QList<ClipboardContent> m_writes;
+    QString m_writeFailure;
+};
+
+} // namespace nim

@@ -1,0 +1,12 @@
+#include "platform/fake/FakePlatform.h"
+
+namespace nim {
+
+FakePlatform::FakePlatform(bool available)
+    : m_clipboard(available)
+    , m_desktop(available)
+    , m_hotkeys(available)
+    , m_keyInjector(available)
+{}
+
+} // namespace nim

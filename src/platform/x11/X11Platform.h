@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <memory>
+
+namespace nim {
+
+class X11Context;
+class X11Clipboard;
+class X11Desktop;
+class X11Hotkeys;
+class X11KeyInjector;
+
+/// The real desktop on X11: Qt's xcb connection plus our own selection reader, EWMH, key grabs and XTest.
+class X11Platform : public Platform
+{
+public:
+    /// Null when Qt does not run on xcb.
+    static std::unique_ptr<X11Platform> create();
+    ~X11Platform() override;
+
+    QString name() const override { return QStringLiteral("x11"); }
+    Clipboard &clipboard() override;
+    Desktop &desktop() override;
+    Hotkeys &hotkeys() override;
+    KeyInjector &keyInjector() override;
+
+private:
+    explicit X11Platform(std::unique_ptr<X11Context> context);
+
+    std::unique_ptr<X11Context> m_context;
+    std::unique_ptr<X11Clipboard> m_clipboard;
+    std::unique_ptr<X11Desktop> m_desktop;
+    std::unique_ptr<X11Hotkeys> m_hotkeys;
+    std::unique_ptr<X11KeyInjector> m_keyInjector;
+};
+
+} // namespace nim
