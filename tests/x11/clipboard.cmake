@@ -1,0 +1,1 @@
+# Clipboard adapter tests (included by tests/x11/CMakeLists.txt).
