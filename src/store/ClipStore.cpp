@@ -199,6 +199,30 @@ void ClipStore::RemoveSetting(const QString &name)
     remove.bindText(1, name).run();
 }
 
+void ClipStore::EraseSetting(const QString &name)
+{
+    {
+        Statement find(m_db, u"SELECT 1 FROM SETTINGS WHERE NAME = ? LIMIT 1");
+        find.bindText(1, name);
+        if (!find.step())
+            return;
+    }
+    m_db.exec(u"PRAGMA secure_delete = ON");
+    try {
+        RemoveSetting(name);
+    } catch (...) {
+        m_db.exec(u"PRAGMA secure_delete = OFF");
+        throw;
+    }
+    m_db.exec(u"PRAGMA secure_delete = OFF");
+    // Earlier copies of the page remain in the write-ahead log until it is emptied.
+    try {
+        m_db.checkpoint();
+    } catch (const DbError &) {
+        // A reader holds the log; the next checkpoint empties it.
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Moving the store
 

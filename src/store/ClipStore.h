@@ -72,6 +72,9 @@ public:
     void WriteSetting(const QString &name, const QString &value);
     /// Deletes every SETTINGS row with this NAME.
     void RemoveSetting(const QString &name);
+    /// Deletes every SETTINGS row with this NAME, overwriting the freed bytes and emptying the log, so that
+    /// a value that should never have been in the file (a clear-text password) leaves no trace.
+    void EraseSetting(const QString &name);
 
     /// Moves nimbrelle.db3 into `folder` and continues there; other files stay behind. The log is merged
     /// into the file first, so exactly one complete file moves. When `rememberIn` is given, DataDir is
