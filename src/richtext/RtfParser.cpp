@@ -1,0 +1,1107 @@
+#include "richtext/RtfParser.h"
+
+#include "richtext/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+namespace nim::rtf {
+
+namespace {
+
+constexpr qsizetype kMaxGroupDepth = 1024; // deeper groups share the state of the deepest kept one
+constexpr int kMaxWordLength = 32;         // longer control words are read but not recognised
+constexpr qsizetype kMaxSideText = 4096;   // field instructions, list text and font names
+constexpr qsizetype kMaxFontCount = 4096;
+
+enum Kw : int
+{
+    KwUnknown,
+    // destinations
+    KwFonttbl,
+    KwColortbl,
+    KwFldinst,
+    KwFldrslt,
+    KwField,
+    KwListtext,
+    KwPntext,
+    KwUpr,
+    KwUd,
+    KwSkipDest,
+    // document
+    KwRtf,
+    KwAnsi,
+    KwMac,
+    KwPc,
+    KwPca,
+    KwAnsicpg,
+    KwDeff,
+    // font and colour tables
+    KwF,
+    KwFcharset,
+    KwCpg,
+    KwRed,
+    KwGreen,
+    KwBlue,
+    // characters
+    KwFs,
+    KwB,
+    KwI,
+    KwUl,
+    KwUlnone,
+    KwStrike,
+    KwCf,
+    KwCb,
+    KwPlain,
+    KwV,
+    KwSuper,
+    KwSub,
+    KwNosupersub,
+    // special characters
+    KwPar,
+    KwLine,
+    KwTab,
+    KwPage,
+    KwSect,
+    KwU,
+    KwUc,
+    KwBin,
+    KwEmdash,
+    KwEndash,
+    KwBullet,
+    KwLquote,
+    KwRquote,
+    KwLdblquote,
+    KwRdblquote,
+    KwEmspace,
+    KwEnspace,
+    KwQmspace,
+    KwZwj,
+    KwZwnj,
+    KwLtrmark,
+    KwRtlmark,
+    // paragraphs
+    KwPard,
+    KwQl,
+    KwQc,
+    KwQr,
+    KwQj,
+    KwLi,
+    KwRi,
+    KwFi,
+    KwSb,
+    KwSa,
+    KwLs,
+    KwIlvl,
+    KwIntbl,
+    KwCell,
+    KwRow,
+};
+
+const std::unordered_map<std::string_view, int> &keywords()
+{
+    static const std::unordered_map<std::string_view, int> table = [] {
+        std::unordered_map<std::string_view, int> t = {
+            {"fonttbl", KwFonttbl},
+            {"colortbl", KwColortbl},
+            {"fldinst", KwFldinst},
+            {"fldrslt", KwFldrslt},
+            {"field", KwField},
+            {"listtext", KwListtext},
+            {"pntext", KwPntext},
+            {"upr", KwUpr},
+            {"ud", KwUd},
+            {"rtf", KwRtf},
+            {"ansi", KwAnsi},
+            {"mac", KwMac},
+            {"pc", KwPc},
+            {"pca", KwPca},
+            {"ansicpg", KwAnsicpg},
+            {"deff", KwDeff},
+            {"f", KwF},
+            {"fcharset", KwFcharset},
+            {"cpg", KwCpg},
+            {"red", KwRed},
+            {"green", KwGreen},
+            {"blue", KwBlue},
+            {"fs", KwFs},
+            {"b", KwB},
+            {"i", KwI},
+            {"ul", KwUl},
+            {"uld", KwUl},
+            {"uldb", KwUl},
+            {"ulw", KwUl},
+            {"uldash", KwUl},
+            {"uldashd", KwUl},
+            {"uldashdd", KwUl},
+            {"ulwave", KwUl},
+            {"ulhwave", KwUl},
+            {"ulth", KwUl},
+            {"ulthd", KwUl},
+            {"ulnone", KwUlnone},
+            {"strike", KwStrike},
+            {"striked", KwStrike},
+            {"cf", KwCf},
+            {"cb", KwCb},
+            {"highlight", KwCb},
+            {"chcbpat", KwCb},
+            {"plain", KwPlain},
+            {"v", KwV},
+            {"super", KwSuper},
+            {"up", KwSuper},
+            {"sub", KwSub},
+            {"dn", KwSub},
+            {"nosupersub", KwNosupersub},
+            {"par", KwPar},
+            {"line", KwLine},
+            {"lbr", KwLine},
+            {"tab", KwTab},
+            {"page", KwPage},
+            {"sect", KwSect},
+            {"u", KwU},
+            {"uc", KwUc},
+            {"bin", KwBin},
+            {"emdash", KwEmdash},
+            {"endash", KwEndash},
+            {"bullet", KwBullet},
+            {"lquote", KwLquote},
+            {"rquote", KwRquote},
+            {"ldblquote", KwLdblquote},
+            {"rdblquote", KwRdblquote},
+            {"emspace", KwEmspace},
+            {"enspace", KwEnspace},
+            {"qmspace", KwQmspace},
+            {"zwj", KwZwj},
+            {"zwnj", KwZwnj},
+            {"ltrmark", KwLtrmark},
+            {"rtlmark", KwRtlmark},
+            {"pard", KwPard},
+            {"ql", KwQl},
+            {"qc", KwQc},
+            {"qr", KwQr},
+            {"qj", KwQj},
+            {"li", KwLi},
+            {"lin", KwLi},
+            {"ri", KwRi},
+            {"rin", KwRi},
+            {"fi", KwFi},
+            {"sb", KwSb},
+            {"sa", KwSa},
+            {"ls", KwLs},
+            {"ilvl", KwIlvl},
+            {"intbl", KwIntbl},
+            {"cell", KwCell},
+            {"nestcell", KwCell},
+            {"row", KwRow},
+            {"nestrow", KwRow},
+        };
+        // Destinations whose content is never text of the document.
+        for (const char *word : {"stylesheet",
+                                 "info",
+                                 "pict",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "annotation",
+                                 "listtable",
+                                 "listoverridetable",
+                                 "revtbl",
+                                 "rsidtbl",
+                                 "generator",
+                                 "xmlnstbl",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "latentstyles",
+                                 "datastore",
+                                 "filetbl",
+                                 "objdata",
+                                 "pgdsctbl",
+                                 "shpinst",
+                                 "shprslt",
+                                 "nonshppict",
+                                 "template",
+                                 "userprops",
+                                 "docvar",
+                                 "xe",
+                                 "tc",
+                                 "txe",
+                                 "pn",
+                                 "nonesttables",
+                                 "fldtype",
+                                 "bkmkstart",
+                                 "bkmkend",
+                                 "do",
+                                 "object",
+                                 "private",
+                                 "comment",
+                                 "author",
+                                 "operator",
+                                 "title",
+                                 "subject",
+                                 "keywords",
+                                 "doccomm",
+                                 "company",
+                                 "buptim",
+                                 "creatim",
+                                 "printim",
+                                 "revtim",
+                                 "ftnsep",
+                                 "ftnsepc",
+                                 "aftnsep",
+                                 "aftnsepc",
+                                 "mmathPr",
+                                 "wgrffmtfilter",
+                                 "pnseclvl",
+                                 "fchars",
+                                 "lchars",
+                                 "passwordhash",
+                                 "protusertbl"}) {
+            t.emplace(word, KwSkipDest);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Characters that end a run of plain text bytes.
+constexpr std::array<bool, 256> kSpecialBytes = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c) {
+        table[c] = true;
+    }
+    table['{'] = table['}'] = table['\\'] = true;
+    return table;
+}();
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+/// The target of a HYPERLINK field instruction, or an empty string for other fields.
+QString hyperlinkTarget(const QString &instruction)
+{
+    // Split into words; quoted words keep their blanks, and "\\" inside them stands for one backslash.
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool inWord = false;
+    for (qsizetype i = 0; i < instruction.size(); ++i) {
+        const QChar c = instruction.at(i);
+        if (quoted) {
+            if (c == u'\\' && i + 1 < instruction.size()) {
+                word += instruction.at(++i);
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord) {
+                words.append(word);
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) {
+        words.append(word);
+    }
+    if (words.isEmpty() || words.first().compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) {
+        return {};
+    }
+    QString target;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString &w = words.at(i);
+        if (w == QLatin1String("\\l") && i + 1 < words.size()) {
+            target += u'#' + words.at(++i);
+        } else if (w.startsWith(u'\\') && w.size() == 2) {
+            ++i; // a switch with an argument we do not use (\o tooltip, \t frame, \m map)
+        } else if (target.isEmpty()) {
+            target = w;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+Parser::Parser(Sink &sink)
+    : m_sink(sink)
+{}
+
+bool Parser::parse(const QByteArray &rtf)
+{
+    const char *p = rtf.constData();
+    const char *end = p + rtf.size();
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) {
+        ++p;
+    }
+    if (end - p < 5 || std::string_view(p, 5) != "{\\rtf") {
+        return false;
+    }
+    m_groups.clear();
+    m_groups.push_back(Group{}); // the state outside the document's own group
+    while (p < end && !m_done) {
+        const char c = *p;
+        if (c == '{') {
+            openGroup();
+            ++p;
+        } else if (c == '}') {
+            closeGroup();
+            ++p;
+        } else if (c == '\\') {
+            p = controlWord(p + 1, end);
+        } else if (c == '\r' || c == '\n' || c == '\0') {
+            ++p;
+        } else {
+            const char *start = p;
+            if (m_skipCount > 0 || c == '\t' || static_cast<uchar>(c) < 0x20) {
+                ++p; // one character: a skipped fallback character or a control byte
+            } else {
+                while (p < end && !kSpecialBytes[static_cast<uchar>(*p)]) {
+                    ++p;
+                }
+            }
+            textBytes(start, p);
+        }
+    }
+    flushBytes();
+    if (m_highSurrogate != 0) {
+        emitChar(0xFFFD);
+    }
+    flushRun();
+    if (m_paraHasContent || m_pendingTabs > 0) {
+        endParagraph();
+    }
+    return true;
+}
+
+void Parser::openGroup()
+{
+    flushBytes();
+    m_skipCount = 0;
+    m_ignorableNext = false;
+    if (m_overflowDepth > 0 || qsizetype(m_groups.size()) >= kMaxGroupDepth) {
+        ++m_overflowDepth;
+        return;
+    }
+    m_groups.push_back(m_groups.back());
+}
+
+void Parser::closeGroup()
+{
+    flushBytes();
+    m_skipCount = 0;
+    m_ignorableNext = false;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return;
+    }
+    if (top().dest == Destination::FontTable && m_groups.size() > 1 &&
+        m_groups[m_groups.size() - 2].dest == Destination::FontTable) {
+        endFont(); // a font entry without its closing semicolon
+    }
+    m_groups.pop_back();
+    if (m_groups.size() <= 1) {
+        m_done = true; // the document's group is closed: anything after it is not part of it
+        if (m_groups.empty()) {
+            m_groups.push_back(Group{});
+        }
+        return;
+    }
+    while (!m_fields.empty() && m_fields.back().depth > qsizetype(m_groups.size())) {
+        m_fields.pop_back();
+    }
+}
+
+void Parser::textBytes(const char *begin, const char *end)
+{
+    if (m_skipCount > 0) {
+        --m_skipCount;
+        return;
+    }
+    if (top().dest == Destination::Skip) {
+        return;
+    }
+    if (end - begin == 1 && static_cast<uchar>(*begin) < 0x20) {
+        if (*begin == '\t') {
+            emitChar(u'\t');
+        }
+        return;
+    }
+    m_bytes.append(begin, end - begin);
+}
+
+const char *Parser::controlWord(const char *p, const char *end)
+{
+    if (p >= end) {
+        return p;
+    }
+    if (!isLetter(*p)) {
+        return controlSymbol(p, end);
+    }
+    const char *wordStart = p;
+    while (p < end && isLetter(*p)) {
+        ++p;
+    }
+    const std::string_view word(wordStart, std::min<qsizetype>(p - wordStart, kMaxWordLength + 1));
+    bool hasParam = false;
+    bool negative = false;
+    qint64 value = 0;
+    if (p < end && *p == '-' && p + 1 < end && isDigit(p[1])) {
+        negative = true;
+        ++p;
+    }
+    while (p < end && isDigit(*p)) {
+        hasParam = true;
+        value = std::min<qint64>(value * 10 + (*p - '0'), qint64(1) << 40);
+        ++p;
+    }
+    if (p < end && *p == ' ') {
+        ++p;
+    }
+    value = std::clamp<qint64>(negative ? -value : value, -2147483647, 2147483647);
+    if (m_skipCount > 0) {
+        --m_skipCount;
+        if (word == "bin" && hasParam && value > 0) {
+            p += std::min<qint64>(value, end - p);
+        }
+        return p;
+    }
+    keyword(word, hasParam, int(value), p, end);
+    return p;
+}
+
+const char *Parser::controlSymbol(const char *p, const char *end)
+{
+    const char c = *p++;
+    if (c == '\'') {
+        int byte = 0;
+        int digits = 0;
+        while (digits < 2 && p < end && hexValue(*p) >= 0) {
+            byte = byte * 16 + hexValue(*p++);
+            ++digits;
+        }
+        if (digits == 0) {
+            return p; // "\'" without hex digits means nothing
+        }
+        if (m_skipCount > 0) {
+            --m_skipCount;
+        } else if (top().dest != Destination::Skip && (byte >= 0x20 || byte == '\t')) {
+            m_bytes.append(char(byte));
+        }
+        return p;
+    }
+    if (m_skipCount > 0) {
+        --m_skipCount;
+        return p;
+    }
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        if (top().dest != Destination::Skip) {
+            m_bytes.append(c);
+        }
+        break;
+    case '~':
+        emitChar(0x00A0);
+        break;
+    case '-':
+        emitChar(0x00AD);
+        break;
+    case '_':
+        emitChar(0x2011);
+        break;
+    case '*':
+        m_ignorableNext = true;
+        break;
+    case '\r':
+    case '\n':
+        flushBytes();
+        if (top().dest == Destination::Text) {
+            endParagraph();
+        }
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+void Parser::keyword(std::string_view word, bool hasParam, int param, const char *&p, const char *end)
+{
+    flushBytes();
+    const auto &table = keywords();
+    const auto it = table.find(word);
+    const int kw = it == table.end() ? KwUnknown : it->second;
+    const bool ignorable = m_ignorableNext;
+    m_ignorableNext = false;
+    if (kw == KwBin) {
+        if (hasParam && param > 0) {
+            p += std::min<qint64>(param, end - p);
+        }
+        return;
+    }
+    if (ignorable && kw != KwFldinst && kw != KwUd) {
+        top().dest = Destination::Skip; // an optional destination we do not know
+        return;
+    }
+    if (destinationKeyword(kw, hasParam, param) || characterKeyword(kw, hasParam, param) ||
+        paragraphKeyword(kw, hasParam, param)) {
+        return;
+    }
+}
+
+bool Parser::destinationKeyword(int kw, bool hasParam, int param)
+{
+    Group &g = top();
+    switch (kw) {
+    case KwFonttbl:
+        g.dest = Destination::FontTable;
+        return true;
+    case KwColortbl:
+        g.dest = Destination::ColorTable;
+        m_red = m_green = m_blue = -1;
+        return true;
+    case KwSkipDest:
+        g.dest = Destination::Skip;
+        return true;
+    case KwField:
+        m_fields.push_back(Field{qsizetype(m_groups.size()), {}});
+        return true;
+    case KwFldinst:
+        g.dest = g.dest == Destination::Skip ? Destination::Skip : Destination::FieldInst;
+        return true;
+    case KwFldrslt:
+        startFieldResult();
+        return true;
+    case KwListtext:
+    case KwPntext:
+        if (g.dest == Destination::Text) {
+            g.dest = Destination::ListText;
+            m_listMarker = true;
+            m_listText.clear();
+        }
+        return true;
+    case KwUpr:
+        g.uprOuter = g.dest;
+        g.inUpr = true;
+        g.dest = Destination::Skip; // the 8-bit form; the Unicode form follows in \ud
+        return true;
+    case KwUd:
+        if (g.inUpr) {
+            g.dest = g.uprOuter;
+            g.inUpr = false;
+        }
+        return true;
+    case KwAnsi:
+        m_docCodePage = 1252;
+        return true;
+    case KwMac:
+        m_docCodePage = 10000;
+        return true;
+    case KwPc:
+        m_docCodePage = 437;
+        return true;
+    case KwPca:
+        m_docCodePage = 850;
+        return true;
+    case KwAnsicpg:
+        if (hasParam && param > 0 && param < 100000) {
+            m_docCodePage = param;
+        }
+        return true;
+    case KwDeff:
+        if (hasParam) {
+            m_tables.defaultFont = param;
+            m_groups.front().chars.font = param;
+            g.chars.font = param;
+        }
+        return true;
+    default:
+        break;
+    }
+    if (g.dest == Destination::FontTable) {
+        if (kw == KwF && hasParam) {
+            endFont();
+            if (qsizetype(m_tables.fonts.size()) < kMaxFontCount || m_tables.fonts.count(param)) {
+                m_currentFont = param;
+                m_tables.fonts[param] = Font{};
+                m_fontNameDone = false;
+                m_fontName.clear();
+            }
+            return true;
+        }
+        if (kw == KwFcharset || kw == KwCpg) {
+            const auto font = m_tables.fonts.find(m_currentFont);
+            if (hasParam && font != m_tables.fonts.end()) {
+                font->second.codePage = kw == KwCpg ? std::max(param, 0) : CodePage::forCharset(param);
+            }
+            return true;
+        }
+    }
+    if (g.dest == Destination::ColorTable && (kw == KwRed || kw == KwGreen || kw == KwBlue)) {
+        const int component = std::clamp(param, 0, 255);
+        (kw == KwRed ? m_red : kw == KwGreen ? m_green : m_blue) = component;
+        return true;
+    }
+    return false;
+}
+
+bool Parser::characterKeyword(int kw, bool hasParam, int param)
+{
+    CharState &c = top().chars;
+    const bool on = !hasParam || param != 0;
+    switch (kw) {
+    case KwF:
+        if (hasParam) {
+            c.font = param;
+        }
+        return true;
+    case KwFs:
+        if (hasParam && param > 0) {
+            c.halfPoints = std::min(param, 3276);
+        }
+        return true;
+    case KwB:
+        c.bold = on;
+        return true;
+    case KwI:
+        c.italic = on;
+        return true;
+    case KwUl:
+        c.underline = on;
+        return true;
+    case KwUlnone:
+        c.underline = false;
+        return true;
+    case KwStrike:
+        c.strike = on;
+        return true;
+    case KwV:
+        c.hidden = on;
+        return true;
+    case KwSuper:
+        c.vertical = on ? 1 : 0;
+        return true;
+    case KwSub:
+        c.vertical = on ? -1 : 0;
+        return true;
+    case KwNosupersub:
+        c.vertical = 0;
+        return true;
+    case KwCf:
+        c.foreground = hasParam ? std::max(param, 0) : 0;
+        return true;
+    case KwCb:
+        c.background = hasParam ? std::max(param, 0) : 0;
+        return true;
+    case KwPlain: {
+        const int link = c.link;
+        c = CharState{};
+        c.font = m_tables.defaultFont;
+        c.link = link;
+        return true;
+    }
+    case KwUc:
+        top().ucSkip = hasParam ? std::clamp(param, 0, 64) : 1;
+        return true;
+    case KwU:
+        if (hasParam) {
+            emitUnicode(param);
+            m_skipCount = top().ucSkip;
+        }
+        return true;
+    case KwTab:
+        emitChar(u'\t');
+        return true;
+    case KwLine:
+        emitChar(QChar::LineSeparator);
+        return true;
+    case KwEmdash:
+        emitChar(0x2014);
+        return true;
+    case KwEndash:
+        emitChar(0x2013);
+        return true;
+    case KwBullet:
+        emitChar(0x2022);
+        return true;
+    case KwLquote:
+        emitChar(0x2018);
+        return true;
+    case KwRquote:
+        emitChar(0x2019);
+        return true;
+    case KwLdblquote:
+        emitChar(0x201C);
+        return true;
+    case KwRdblquote:
+        emitChar(0x201D);
+        return true;
+    case KwEmspace:
+        emitChar(0x2003);
+        return true;
+    case KwEnspace:
+        emitChar(0x2002);
+        return true;
+    case KwQmspace:
+        emitChar(0x2005);
+        return true;
+    case KwZwj:
+        emitChar(0x200D);
+        return true;
+    case KwZwnj:
+        emitChar(0x200C);
+        return true;
+    case KwLtrmark:
+        emitChar(0x200E);
+        return true;
+    case KwRtlmark:
+        emitChar(0x200F);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Parser::paragraphKeyword(int kw, bool hasParam, int param)
+{
+    ParaState &para = top().para;
+    const bool inText = top().dest == Destination::Text;
+    const int twips = std::clamp(param, -31680, 31680); // 22 inches either way
+    switch (kw) {
+    case KwPard:
+        para = ParaState{};
+        return true;
+    case KwQl:
+        para.alignment = ParaState::Left;
+        return true;
+    case KwQc:
+        para.alignment = ParaState::Centre;
+        return true;
+    case KwQr:
+        para.alignment = ParaState::Right;
+        return true;
+    case KwQj:
+        para.alignment = ParaState::Justify;
+        return true;
+    case KwLi:
+        para.leftIndent = twips;
+        return true;
+    case KwRi:
+        para.rightIndent = twips;
+        return true;
+    case KwFi:
+        para.firstIndent = twips;
+        return true;
+    case KwSb:
+        para.spaceBefore = std::max(twips, 0);
+        return true;
+    case KwSa:
+        para.spaceAfter = std::max(twips, 0);
+        return true;
+    case KwLs:
+        para.listOverride = hasParam ? std::max(param, 0) : 0;
+        return true;
+    case KwIlvl:
+        para.listLevel = std::clamp(param, 0, 8);
+        return true;
+    case KwIntbl:
+        para.inTable = true;
+        return true;
+    case KwPar:
+        if (inText) {
+            if (para.inTable) {
+                m_pendingSpace = m_paraHasContent; // a paragraph inside a table cell
+            } else {
+                endParagraph();
+            }
+        }
+        return true;
+    case KwPage:
+    case KwSect:
+        if (inText && m_paraHasContent) {
+            endParagraph();
+        }
+        return true;
+    case KwCell:
+        if (inText) {
+            ++m_pendingTabs;
+            m_pendingSpace = false;
+        }
+        return true;
+    case KwRow:
+        if (inText) {
+            m_pendingTabs = 0;
+            endParagraph();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Parser::startFieldResult()
+{
+    Group &g = top();
+    if (g.dest == Destination::Skip) {
+        return;
+    }
+    g.dest = Destination::Text;
+    if (m_fields.empty()) {
+        return;
+    }
+    const QString target = hyperlinkTarget(m_fields.back().instruction.trimmed());
+    if (!target.isEmpty()) {
+        m_tables.links.append(target);
+        g.chars.link = int(m_tables.links.size() - 1);
+    }
+}
+
+int Parser::codePageFor(Destination dest, const CharState &chars) const
+{
+    const int font = dest == Destination::FontTable ? m_currentFont : chars.font;
+    const auto it = m_tables.fonts.find(font);
+    if (it != m_tables.fonts.end() && it->second.codePage != 0) {
+        if (it->second.codePage == CodePage::kSymbol && dest == Destination::FontTable) {
+            return CodePage::kWindows1252;
+        }
+        return it->second.codePage;
+    }
+    return m_docCodePage;
+}
+
+QString Parser::fontNameOf(int font) const
+{
+    const auto it = m_tables.fonts.find(font);
+    return it == m_tables.fonts.end() ? QString() : it->second.name;
+}
+
+void Parser::flushBytes()
+{
+    if (m_bytes.isEmpty()) {
+        return;
+    }
+    const Group &g = top();
+    const int codePage = codePageFor(g.dest, g.chars);
+    m_decoded.clear();
+    if (codePage == CodePage::kSymbol) {
+        const QString font = fontNameOf(g.chars.font);
+        m_decoded.reserve(m_bytes.size());
+        for (const char byte : std::as_const(m_bytes)) {
+            m_decoded.append(CodePage::symbolChar(font, static_cast<uchar>(byte)));
+        }
+    } else {
+        CodePage::decode(codePage, m_bytes.constData(), m_bytes.size(), m_decoded);
+    }
+    m_bytes.clear();
+    if (m_highSurrogate != 0) {
+        m_highSurrogate = 0;
+        emitText(QString(QChar(0xFFFD)));
+    }
+    emitText(m_decoded);
+}
+
+void Parser::emitChar(char16_t c)
+{
+    flushBytes();
+    if (m_highSurrogate != 0) {
+        m_highSurrogate = 0;
+        emitText(QString(QChar(0xFFFD)));
+    }
+    emitText(QString(QChar(c)));
+}
+
+void Parser::emitUnicode(int value)
+{
+    flushBytes();
+    if (value < -32768 || value > 65535) {
+        return;
+    }
+    const auto c = static_cast<char16_t>(value < 0 ? value + 65536 : value);
+    if (QChar::isLowSurrogate(c) && m_highSurrogate != 0) {
+        const QChar pair[2] = {QChar(m_highSurrogate), QChar(c)};
+        m_highSurrogate = 0;
+        emitText(QString(pair, 2));
+        return;
+    }
+    if (m_highSurrogate != 0) {
+        m_highSurrogate = 0;
+        emitText(QString(QChar(0xFFFD)));
+    }
+    if (QChar::isHighSurrogate(c)) {
+        m_highSurrogate = c;
+    } else if (QChar::isLowSurrogate(c)) {
+        emitText(QString(QChar(0xFFFD)));
+    } else if (c >= 0x20 || c == u'\t') {
+        emitText(QString(QChar(c)));
+    }
+}
+
+void Parser::emitText(const QString &text)
+{
+    Group &g = top();
+    switch (g.dest) {
+    case Destination::Text:
+        if (g.chars.hidden || text.isEmpty()) {
+            return;
+        }
+        if (g.chars != m_runState) {
+            flushRun();
+            m_runState = g.chars;
+        }
+        if (m_pendingTabs > 0) {
+            m_run.append(QString(m_pendingTabs, u'\t'));
+            m_pendingTabs = 0;
+        } else if (m_pendingSpace) {
+            m_run.append(u' ');
+        }
+        m_pendingSpace = false;
+        m_run.append(text);
+        m_paraHasContent = true;
+        return;
+    case Destination::FontTable:
+        for (const QChar c : text) {
+            if (c == u';') {
+                endFont();
+            } else if (!m_fontNameDone && m_fontName.size() < kMaxSideText) {
+                m_fontName.append(c);
+            }
+        }
+        return;
+    case Destination::ColorTable:
+        for (const QChar c : text) {
+            if (c == u';') {
+                const bool automatic = m_red < 0 && m_green < 0 && m_blue < 0;
+                m_tables.colours.append(
+                    automatic ? QColor() : QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
+                m_red = m_green = m_blue = -1;
+            }
+        }
+        return;
+    case Destination::FieldInst:
+        if (!m_fields.empty() && m_fields.back().instruction.size() < kMaxSideText) {
+            m_fields.back().instruction.append(text);
+        }
+        return;
+    case Destination::ListText:
+        if (m_listText.size() < kMaxSideText) {
+            m_listText.append(text);
+        }
+        return;
+    case Destination::Skip:
+        return;
+    }
+}
+
+void Parser::endFont()
+{
+    if (m_fontNameDone) {
+        return;
+    }
+    m_fontNameDone = true;
+    const auto it = m_tables.fonts.find(m_currentFont);
+    if (it != m_tables.fonts.end()) {
+        it->second.name = m_fontName.trimmed();
+    }
+    m_fontName.clear();
+}
+
+void Parser::flushRun()
+{
+    if (!m_run.isEmpty()) {
+        m_sink.text(m_run, m_runState);
+        m_run.clear();
+    }
+}
+
+ListKind Parser::listKind()
+{
+    const int override = top().para.listOverride;
+    if (override > 0) {
+        // Every paragraph of one list takes the kind its first item's list text showed.
+        const auto known = m_listKinds.find(override);
+        if (known != m_listKinds.end()) {
+            return known->second;
+        }
+        if (m_listKinds.size() < 1024) {
+            m_listKinds[override] = listTextKind();
+        }
+        return listTextKind();
+    }
+    return m_listMarker ? listTextKind() : ListKind::None;
+}
+
+ListKind Parser::listTextKind() const
+{
+    if (m_listMarker) {
+        for (const QChar c : m_listText) {
+            if (c.isDigit()) {
+                return ListKind::Decimal;
+            }
+            if (c == u'i' || c == u'v' || c == u'x') {
+                return ListKind::LowerRoman;
+            }
+            if (c == u'I' || c == u'V' || c == u'X') {
+                return ListKind::UpperRoman;
+            }
+            if (c >= u'a' && c <= u'z') {
+                return ListKind::LowerAlpha;
+            }
+            if (c >= u'A' && c <= u'Z') {
+                return ListKind::UpperAlpha;
+            }
+        }
+    }
+    return ListKind::Disc;
+}
+
+void Parser::endParagraph()
+{
+    flushBytes();
+    flushRun();
+    const Group &g = top();
+    m_sink.endParagraph(g.para, g.chars, listKind());
+    m_paraHasContent = false;
+    m_listMarker = false;
+    m_listText.clear();
+    m_pendingTabs = 0;
+    m_pendingSpace = false;
+}
+
+} // namespace nim::rtf

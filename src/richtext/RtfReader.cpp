@@ -1,0 +1,233 @@
+#include "richtext/RtfReader.h"
+
+#include "richtext/RtfParser.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+namespace nim {
+
+namespace {
+
+using rtf::CharState;
+using rtf::ListKind;
+using rtf::ParaState;
+
+constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 pixels per inch
+
+QTextListFormat::Style listStyle(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Decimal:
+        return QTextListFormat::ListDecimal;
+    case ListKind::LowerAlpha:
+        return QTextListFormat::ListLowerAlpha;
+    case ListKind::UpperAlpha:
+        return QTextListFormat::ListUpperAlpha;
+    case ListKind::LowerRoman:
+        return QTextListFormat::ListLowerRoman;
+    case ListKind::UpperRoman:
+        return QTextListFormat::ListUpperRoman;
+    default:
+        return QTextListFormat::ListDisc;
+    }
+}
+
+/// Builds a QTextDocument. A paragraph's block is created only when something follows its predecessor's end,
+/// so the paragraph mark that ends a document does not leave an empty paragraph behind.
+class DocumentSink : public rtf::Sink
+{
+public:
+    explicit DocumentSink(QTextDocument &document)
+        : m_cursor(&document)
+    {}
+    void setTables(const rtf::Tables *tables) { m_tables = tables; }
+
+    void text(const QString &run, const CharState &chars) override
+    {
+        startBlockIfNeeded();
+        m_cursor.insertText(run, format(chars));
+    }
+
+    void endParagraph(const ParaState &para, const CharState &chars, ListKind list) override
+    {
+        startBlockIfNeeded();
+        QTextBlockFormat block;
+        switch (para.alignment) {
+        case ParaState::Left:
+            block.setAlignment(Qt::AlignLeft);
+            break;
+        case ParaState::Centre:
+            block.setAlignment(Qt::AlignHCenter);
+            break;
+        case ParaState::Right:
+            block.setAlignment(Qt::AlignRight);
+            break;
+        case ParaState::Justify:
+            block.setAlignment(Qt::AlignJustify);
+            break;
+        }
+        if (list == ListKind::None) {
+            // List items take their indentation from the list.
+            block.setLeftMargin(para.leftIndent / kTwipsPerPixel);
+            block.setTextIndent(para.firstIndent / kTwipsPerPixel);
+        }
+        block.setRightMargin(para.rightIndent / kTwipsPerPixel);
+        block.setTopMargin(para.spaceBefore / kTwipsPerPixel);
+        block.setBottomMargin(para.spaceAfter / kTwipsPerPixel);
+        m_cursor.setBlockFormat(block);
+        m_cursor.setBlockCharFormat(format(chars));
+        if (list == ListKind::None) {
+            m_list = nullptr;
+        } else if (m_list && m_listKind == list && m_listLevel == para.listLevel) {
+            m_list->add(m_cursor.block());
+        } else {
+            QTextListFormat listFormat;
+            listFormat.setStyle(listStyle(list));
+            listFormat.setIndent(para.listLevel + 1);
+            m_list = m_cursor.createList(listFormat);
+            m_listKind = list;
+            m_listLevel = para.listLevel;
+        }
+        m_needBlock = true;
+    }
+
+private:
+    void startBlockIfNeeded()
+    {
+        if (m_needBlock) {
+            m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            m_needBlock = false;
+        }
+    }
+
+    const QTextCharFormat &format(const CharState &chars)
+    {
+        if (m_formatValid && chars == m_formatState) {
+            return m_format;
+        }
+        QTextCharFormat f;
+        const auto font = m_tables->fonts.find(chars.font);
+        if (font != m_tables->fonts.end() && !font->second.name.isEmpty()) {
+            f.setFontFamilies(QStringList{font->second.name});
+        }
+        f.setFontPointSize(chars.halfPoints / 2.0);
+        if (chars.bold) {
+            f.setFontWeight(QFont::Bold);
+        }
+        if (chars.italic) {
+            f.setFontItalic(true);
+        }
+        if (chars.underline) {
+            f.setFontUnderline(true);
+        }
+        if (chars.strike) {
+            f.setFontStrikeOut(true);
+        }
+        if (chars.vertical != 0) {
+            f.setVerticalAlignment(chars.vertical > 0 ? QTextCharFormat::AlignSuperScript
+                                                      : QTextCharFormat::AlignSubScript);
+        }
+        const QList<QColor> &colours = m_tables->colours;
+        if (chars.foreground > 0 && chars.foreground < colours.size() && colours.at(chars.foreground).isValid()) {
+            f.setForeground(colours.at(chars.foreground));
+        }
+        if (chars.background > 0 && chars.background < colours.size() && colours.at(chars.background).isValid()) {
+            f.setBackground(colours.at(chars.background));
+        }
+        if (chars.link >= 0 && chars.link < m_tables->links.size()) {
+            f.setAnchor(true);
+            f.setAnchorHref(m_tables->links.at(chars.link));
+        }
+        m_format = f;
+        m_formatState = chars;
+        m_formatValid = true;
+        return m_format;
+    }
+
+    QTextCursor m_cursor;
+    const rtf::Tables *m_tables = nullptr;
+    bool m_needBlock = false;
+    QTextList *m_list = nullptr;
+    ListKind m_listKind = ListKind::None;
+    int m_listLevel = 0;
+    QTextCharFormat m_format;
+    CharState m_formatState;
+    bool m_formatValid = false;
+};
+
+/// Collects the plain text: paragraphs joined by "\n", line breaks as "\n".
+class TextSink : public rtf::Sink
+{
+public:
+    explicit TextSink(QString &text)
+        : m_text(text)
+    {}
+    void text(const QString &run, const CharState &) override
+    {
+        if (m_needBreak) {
+            m_text.append(u'\n');
+            m_needBreak = false;
+        }
+        m_text.append(run);
+    }
+    void endParagraph(const ParaState &, const CharState &, ListKind) override
+    {
+        if (m_needBreak) {
+            m_text.append(u'\n');
+        }
+        m_needBreak = true;
+    }
+
+private:
+    QString &m_text;
+    bool m_needBreak = false;
+};
+
+const QString kNotRtf = QStringLiteral("The data is not rich text (RTF).");
+
+} // namespace
+
+bool RtfReader::looksLikeRtf(const QByteArray &bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
+        ++i;
+    }
+    return bytes.mid(i, 5) == "{\\rtf";
+}
+
+bool RtfReader::read(const QByteArray &rtf, QTextDocument &document, QString *error)
+{
+    if (!looksLikeRtf(rtf)) {
+        if (error) {
+            *error = kNotRtf;
+        }
+        return false;
+    }
+    document.clear();
+    DocumentSink sink(document);
+    rtf::Parser parser(sink);
+    sink.setTables(&parser.tables());
+    return parser.parse(rtf);
+}
+
+bool RtfReader::readText(const QByteArray &rtf, QString &text, QString *error)
+{
+    text.clear();
+    if (!looksLikeRtf(rtf)) {
+        if (error) {
+            *error = kNotRtf;
+        }
+        return false;
+    }
+    TextSink sink(text);
+    rtf::Parser parser(sink);
+    const bool ok = parser.parse(rtf);
+    text.replace(QChar::LineSeparator, u'\n');
+    return ok;
+}
+
+} // namespace nim
