@@ -2,34 +2,55 @@
 
 #include "platform/Desktop.h"
 
+#include <xcb/xcb.h>
+
+#include <memory>
+
 namespace nim {
 
+class AtspiCaret;
 class X11Context;
 
-/// Windows of an EWMH desktop. (Placeholder: being written.)
+/// Windows of an EWMH desktop: the window manager's client list, properties of each window, activation
+/// through the window manager, the caret through the accessibility bus.
 class X11Desktop : public Desktop
 {
 public:
     explicit X11Desktop(X11Context &context);
+    ~X11Desktop() override;
 
-    bool isAvailable() const override { return false; }
-    WindowHandle foregroundWindow() const override { return 0; }
-    QString windowTitle(WindowHandle) const override { return {}; }
-    QString windowClass(WindowHandle) const override { return {}; }
-    bool isWindowVisible(WindowHandle) const override { return false; }
-    bool isOwnWindow(WindowHandle) const override { return false; }
-    bool isMinimized(WindowHandle) const override { return false; }
-    void enumWindows(const std::function<bool(WindowHandle)> &) const override {}
-    void enumChildWindows(WindowHandle, const std::function<bool(WindowHandle)> &) const override {}
-    QString executablePath(WindowHandle) const override { return {}; }
-    void restore(WindowHandle) override {}
-    void raise(WindowHandle) override {}
-    PlatformResult activate(WindowHandle) override { return PlatformResult::failed(QStringLiteral("n/a")); }
-    CaretPosition caretPosition() const override { return {}; }
-    TaskbarInfo taskbar() const override { return {}; }
+    bool isAvailable() const override { return true; }
+    WindowHandle foregroundWindow() const override;
+    QString windowTitle(WindowHandle window) const override;
+    QString windowClass(WindowHandle window) const override;
+    bool isWindowVisible(WindowHandle window) const override;
+    bool isOwnWindow(WindowHandle window) const override;
+    bool isMinimized(WindowHandle window) const override;
+    void enumWindows(const std::function<bool(WindowHandle)> &visit) const override;
+    void enumChildWindows(WindowHandle parent, const std::function<bool(WindowHandle)> &visit) const override;
+    QString executablePath(WindowHandle window) const override;
+    void restore(WindowHandle window) override;
+    void raise(WindowHandle window) override;
+    PlatformResult activate(WindowHandle window) override;
+    CaretPosition caretPosition() const override;
+    TaskbarInfo taskbar() const override;
+
+    /// How long activate() waits for the window manager to make a window active.
+    static constexpr int kActivateTimeoutMs = 300;
+    /// How long caretPosition() waits for the accessibility bus.
+    static constexpr int kCaretTimeoutMs = 300;
 
 private:
+    xcb_atom_t atom(const char *name) const;
+    bool exists(xcb_window_t window) const;
+    bool supports(const char *atomName) const;
+    qint64 windowPid(xcb_window_t window) const;
+    void sendToRoot(xcb_window_t window, xcb_atom_t type, const quint32 (&data)[5]);
+    void requestActivation(xcb_window_t window);
+    bool visitChildren(xcb_window_t parent, const std::function<bool(WindowHandle)> &visit) const;
+
     X11Context &m_context;
+    mutable std::unique_ptr<AtspiCaret> m_caret; ///< started on first use
 };
 
 } // namespace nim

@@ -1,29 +1,85 @@
 #pragma once
 
 #include "platform/KeyInjector.h"
+#include "platform/x11/X11Keymap.h"
+
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QTimer>
 
 namespace nim {
 
 class X11Context;
 class X11Hotkeys;
 
-/// Key and mouse events through XTest. (Placeholder: being written.)
+/// Key and mouse events through XTest, as if typed on the keyboard; characters the layout lacks are
+/// bound to spare keys (keycodes without symbols) while they are needed.
 class X11KeyInjector : public KeyInjector
 {
 public:
     X11KeyInjector(X11Context &context, X11Hotkeys &hotkeys);
+    ~X11KeyInjector() override;
 
-    bool isAvailable() const override { return false; }
-    void keyDown(quint32) override {}
-    void keyUp(quint32) override {}
-    void typeText(const QString &) override {}
-    void leftClick() override {}
-    KeyForChar keyForChar(QChar) const override { return {}; }
-    QString keyName(quint32) const override { return {}; }
+    bool isAvailable() const override { return m_available; }
+    void keyDown(quint32 virtualKey) override;
+    void keyUp(quint32 virtualKey) override;
+    void typeText(const QString &text) override;
+    void leftClick() override;
+    KeyForChar keyForChar(QChar ch) const override;
+    QString keyName(quint32 virtualKey) const override;
+
+    /// Time given to other programs to take in a changed keyboard mapping before a bound key is pressed.
+    static constexpr int kRemapSettleMs = 25;
+    /// How long a spare key keeps its character after its last use before it may carry another one.
+    static constexpr int kSpareReuseMs = 150;
+    /// How long spare keys stay bound after typing ends; then the keyboard mapping is restored.
+    static constexpr int kSpareRestoreMs = 2000;
+    /// How long to wait for the user to let go of modifier keys before sending keys.
+    static constexpr int kModifierWaitMs = 2000;
 
 private:
+    struct DownKey
+    {
+        quint32 virtualKey;
+        xcb_keycode_t keycode;
+        bool suspendedGrabs;
+    };
+    struct Spare
+    {
+        xcb_keycode_t keycode = 0;
+        xcb_keysym_t keysym = 0; ///< 0 while free
+        QElapsedTimer lastUse;
+    };
+
+    /// The keyboard mapping, read again when older than a second.
+    const X11Keymap &keymap() const;
+    void reloadKeymap();
+    void fakeKey(xcb_keycode_t keycode, bool press);
+    /// Waits until no modifier key is held (they are left over from the hotkey that started us), then
+    /// releases any that are still down.
+    void waitForModifierRelease();
+    quint16 injectedState() const;
+    bool isSpare(xcb_keycode_t keycode) const;
+    /// Where to press for `keysym`: on the layout, or on a spare key bound to it now.
+    KeyPosition positionOf(xcb_keysym_t keysym);
+    /// Binds the keysyms not yet bound to free spare keys in one go; returns false when none was.
+    bool bindSpares(const QList<xcb_keysym_t> &keysyms);
+    /// Gives every spare key back its empty mapping.
+    void releaseSpares();
+    void typeKeysym(xcb_keysym_t keysym);
+
     X11Context &m_context;
     X11Hotkeys &m_hotkeys;
+    bool m_available = false;
+    mutable X11Keymap m_keymap;
+    mutable QElapsedTimer m_keymapAge;
+    QList<Spare> m_spares; ///< found at the first need, from the keycodes that had no symbol
+    bool m_sparesFound = false;
+    QTimer m_restoreTimer;
+    bool m_capsLock = false;
+    QList<DownKey> m_down;
 };
 
 } // namespace nim

@@ -1,0 +1,268 @@
+#include "X11DesktopTestSupport.h"
+
+#include "platform/x11/X11Context.h"
+#include "platform/x11/X11Desktop.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nim;
+using namespace nim::test;
+
+/// Other programs' windows seen through the window manager: titles, classes, processes, stacking,
+/// activation, the caret and the task bar.
+class TestX11Desktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void findsQtWindowByExactTitle_data();
+    void findsQtWindowByExactTitle();
+    void readsPlainX11Window_data();
+    void readsPlainX11Window();
+    void knowsOwnWindows();
+    void enumeratesTopmostFirst();
+    void activateChangesActiveWindow();
+    void activateRestoresMinimisedWindow();
+    void activateMissingWindowFails();
+    void caretFallsBackToPointer();
+    void taskbarFollowsPanel();
+
+private:
+    std::unique_ptr<ChildProcess> startTarget(const QString &title, quint64 &window);
+    static quint64 activeWindow()
+    {
+        return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toULongLong();
+    }
+    /// The order in which enumWindows() lists the given windows.
+    QList<quint64> stackingOf(const QList<quint64> &windows) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<X11Context> m_context;
+    std::unique_ptr<X11Desktop> m_desktop;
+};
+
+void TestX11Desktop::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_context = X11Context::fromQt();
+    QVERIFY(m_context);
+    m_desktop = std::make_unique<X11Desktop>(*m_context);
+    QVERIFY(m_desktop->isAvailable());
+}
+
+std::unique_ptr<ChildProcess> TestX11Desktop::startTarget(const QString &title, quint64 &window)
+{
+    auto target = std::make_unique<ChildProcess>(QStringLiteral(NIM_X11_TARGET),
+                                                 QStringList{title, m_dir.filePath(QStringLiteral("text.txt"))});
+    window = target->windowId();
+    // New windows take the focus: wait for it, so that it does not move later under a test's feet.
+    QString line;
+    while ((line = target->nextLine()) == QLatin1String("inactive")) {
+    }
+    if (line != QLatin1String("active"))
+        window = 0;
+    // The window manager announces the new active window a little after giving the focus.
+    if (window && !QTest::qWaitFor([&] { return m_desktop->foregroundWindow() == window; }))
+        window = 0;
+    return target;
+}
+
+QList<quint64> TestX11Desktop::stackingOf(const QList<quint64> &windows) const
+{
+    QList<quint64> order;
+    m_desktop->enumWindows([&](WindowHandle window) {
+        if (windows.contains(window))
+            order.append(window);
+        return true;
+    });
+    return order;
+}
+
+void TestX11Desktop::findsQtWindowByExactTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ASCII") << QStringLiteral("Nimbrelle Target Window");
+    QTest::newRow("non-ASCII") << QStringLiteral("Fenêtre № 5 – Größe € ж 😀");
+}
+
+void TestX11Desktop::findsQtWindowByExactTitle()
+{
+    QFETCH(QString, title);
+    quint64 window = 0;
+    const auto target = startTarget(title, window);
+    QVERIFY(window);
+    QTRY_COMPARE(m_desktop->findWindowByTitle(title), window);
+    QCOMPARE(m_desktop->findWindowByTitle(title.toLower()), WindowHandle(0));
+    QCOMPARE(m_desktop->findWindowByTitle(title.toUpper()), WindowHandle(0));
+    QCOMPARE(m_desktop->findWindowByTitle(title.left(title.size() - 1)), WindowHandle(0));
+    QCOMPARE(m_desktop->windowTitle(window), title);
+    QCOMPARE(m_desktop->windowClass(window), QStringLiteral("nim_x11_target"));
+    QCOMPARE(m_desktop->executablePath(window), QFileInfo(QStringLiteral(NIM_X11_TARGET)).canonicalFilePath());
+    QVERIFY(m_desktop->isWindowVisible(window));
+    QVERIFY(!m_desktop->isMinimized(window));
+    QVERIFY(!m_desktop->isOwnWindow(window));
+}
+
+void TestX11Desktop::readsPlainX11Window_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("Latin-1 WM_NAME") << QStringLiteral("Café à la crème") << QString();
+    QTest::newRow("COMPOUND_TEXT WM_NAME") << QStringLiteral("Fenêtre – ж") << QStringLiteral("compound");
+}
+
+void TestX11Desktop::readsPlainX11Window()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, encoding);
+    // A client that sets neither _NET_WM_NAME nor _NET_WM_PID, like xmessage.
+    QStringList args{QStringLiteral("window"), title};
+    if (!encoding.isEmpty())
+        args.append(encoding);
+    ChildProcess helper(QStringLiteral(NIM_X11_HELPER), args);
+    const quint64 window = helper.windowId();
+    QVERIFY(window);
+    QTRY_COMPARE(m_desktop->findWindowByTitle(title), window);
+    QCOMPARE(m_desktop->windowClass(window), QStringLiteral("NimHelper"));
+    QCOMPARE(m_desktop->executablePath(window), QFileInfo(QStringLiteral(NIM_X11_HELPER)).canonicalFilePath());
+
+    QList<WindowHandle> children;
+    m_desktop->enumChildWindows(window, [&](WindowHandle child) {
+        children.append(child);
+        return true;
+    });
+    QCOMPARE(children.size(), 2);
+    int visited = 0;
+    m_desktop->enumChildWindows(window, [&](WindowHandle) { return ++visited < 1; });
+    QCOMPARE(visited, 1);
+}
+
+void TestX11Desktop::knowsOwnWindows()
+{
+    QRasterWindow own;
+    own.setTitle(QStringLiteral("Our own window"));
+    own.resize(200, 100);
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QTRY_COMPARE(m_desktop->findWindowByTitle(QStringLiteral("Our own window")), WindowHandle(own.winId()));
+    QVERIFY(m_desktop->isOwnWindow(own.winId()));
+    QCOMPARE(m_desktop->executablePath(own.winId()),
+             QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+}
+
+void TestX11Desktop::enumeratesTopmostFirst()
+{
+    quint64 a = 0;
+    quint64 b = 0;
+    const auto targetA = startTarget(QStringLiteral("Stack A"), a);
+    const auto targetB = startTarget(QStringLiteral("Stack B"), b);
+    QVERIFY(a && b);
+    QVERIFY(m_desktop->activate(a));
+    QTRY_COMPARE(stackingOf({a, b}), (QList<quint64>{a, b}));
+    m_desktop->raise(b);
+    QTRY_COMPARE(stackingOf({a, b}), (QList<quint64>{b, a}));
+    QCOMPARE(m_desktop->foregroundWindow(), WindowHandle(a)); // raised, not activated
+    QVERIFY(m_desktop->activate(a));
+    QTRY_COMPARE(stackingOf({a, b}), (QList<quint64>{a, b}));
+    int visited = 0;
+    m_desktop->enumWindows([&](WindowHandle) { return ++visited < 1; });
+    QCOMPARE(visited, 1);
+}
+
+void TestX11Desktop::activateChangesActiveWindow()
+{
+    quint64 a = 0;
+    quint64 b = 0;
+    const auto targetA = startTarget(QStringLiteral("Active A"), a);
+    const auto targetB = startTarget(QStringLiteral("Active B"), b);
+    QVERIFY(a && b);
+    for (quint64 window : {a, b, a}) {
+        QElapsedTimer clock;
+        clock.start();
+        const PlatformResult result = m_desktop->activate(window);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(result.isOk(), qPrintable(result.message()));
+        QCOMPARE(activeWindow(), window);
+        QCOMPARE(m_desktop->foregroundWindow(), window);
+        qInfo("activation took %lld ms", elapsed);
+    }
+}
+
+void TestX11Desktop::activateRestoresMinimisedWindow()
+{
+    quint64 a = 0;
+    quint64 b = 0;
+    const auto targetA = startTarget(QStringLiteral("Minimised A"), a);
+    const auto targetB = startTarget(QStringLiteral("Other B"), b);
+    QVERIFY(a && b);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(a)});
+    QTRY_VERIFY(m_desktop->isMinimized(a));
+    QVERIFY(m_desktop->isWindowVisible(a)); // minimised windows count as shown
+    QVERIFY(m_desktop->activate(b));
+
+    const PlatformResult result = m_desktop->activate(a);
+    QVERIFY2(result.isOk(), qPrintable(result.message()));
+    QCOMPARE(activeWindow(), a);
+    QVERIFY(!m_desktop->isMinimized(a));
+}
+
+void TestX11Desktop::activateMissingWindowFails()
+{
+    quint64 window = 0;
+    {
+        ChildProcess helper(QStringLiteral(NIM_X11_HELPER), {QStringLiteral("window"), QStringLiteral("Gone soon")});
+        window = helper.windowId();
+        QVERIFY(window);
+        QTRY_VERIFY(m_desktop->findWindowByTitle(QStringLiteral("Gone soon")));
+    }
+    QTRY_VERIFY(!m_desktop->findWindowByTitle(QStringLiteral("Gone soon")));
+    QVERIFY(!m_desktop->activate(window));
+    QVERIFY(!m_desktop->isWindowVisible(window));
+    QVERIFY(m_desktop->windowTitle(window).isEmpty());
+    QVERIFY(m_desktop->executablePath(window).isEmpty());
+}
+
+void TestX11Desktop::caretFallsBackToPointer()
+{
+    // An X client without accessibility (the helper window) is in front.
+    ChildProcess helper(QStringLiteral(NIM_X11_HELPER), {QStringLiteral("window"), QStringLiteral("No caret here")});
+    const quint64 window = helper.windowId();
+    QVERIFY(window);
+    QVERIFY(m_desktop->activate(window));
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("321"), QStringLiteral("234")});
+    QTRY_COMPARE(QCursor::pos(), QPoint(321, 234));
+    QElapsedTimer clock;
+    clock.start();
+    const CaretPosition caret = m_desktop->caretPosition();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(!caret.isCaret);
+    QCOMPARE(caret.point, QPoint(321, 234));
+    QVERIFY2(elapsed < 2000, "a silent accessibility bus must not hold up the caller");
+}
+
+void TestX11Desktop::taskbarFollowsPanel()
+{
+    QCOMPARE(m_desktop->taskbar().edge, TaskbarInfo::Edge::None);
+    ChildProcess dock(QStringLiteral(NIM_X11_HELPER), {QStringLiteral("dock"), QStringLiteral("40")});
+    QVERIFY(dock.windowId());
+    QTRY_COMPARE(m_desktop->taskbar().edge, TaskbarInfo::Edge::Bottom);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(m_desktop->taskbar().rect, QRect(0, screen.height() - 40, screen.width(), 40));
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    TestX11Desktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11desktop.moc"

@@ -1,0 +1,242 @@
+#include "X11DesktopTestSupport.h"
+
+#include "platform/VirtualKeys.h"
+#include "platform/x11/X11Context.h"
+#include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11Hotkeys.h"
+#include "platform/x11/X11KeyInjector.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nim;
+using namespace nim::test;
+
+/// Keystrokes sent through XTest into another program's text field, read back from that program.
+class TestX11Keys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typesTextExactly_data();
+    void typesTextExactly();
+    void ctrlVPastes();
+    void ownCtrlVHotkeyDoesNotSwallowThePaste();
+    void waitsForHeldModifiers_data();
+    void waitsForHeldModifiers();
+    void clicksAtThePointer();
+    void keyForChar_data();
+    void keyForChar();
+    void keyName_data();
+    void keyName();
+
+private:
+    /// Starts a fresh target window and makes it the active one.
+    void startTarget();
+    QString received() const { return readText(m_textFile); }
+
+    QTemporaryDir m_dir;
+    QString m_textFile;
+    std::unique_ptr<X11Context> m_context;
+    std::unique_ptr<X11Desktop> m_desktop;
+    std::unique_ptr<X11Hotkeys> m_hotkeys;
+    std::unique_ptr<X11KeyInjector> m_injector;
+    std::unique_ptr<ChildProcess> m_target;
+    quint64 m_window = 0;
+};
+
+void TestX11Keys::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_textFile = m_dir.filePath(QStringLiteral("received.txt"));
+    m_context = X11Context::fromQt();
+    QVERIFY(m_context);
+    m_desktop = std::make_unique<X11Desktop>(*m_context);
+    m_hotkeys = std::make_unique<X11Hotkeys>(*m_context);
+    m_injector = std::make_unique<X11KeyInjector>(*m_context, *m_hotkeys);
+    QVERIFY(m_injector->isAvailable());
+}
+
+void TestX11Keys::init()
+{
+    // Every test that sends keys gets a fresh target with an empty text field.
+    const QByteArray name(QTest::currentTestFunction());
+    if (name != "keyForChar" && name != "keyName")
+        startTarget();
+}
+
+void TestX11Keys::cleanup()
+{
+    m_target.reset();
+    for (int id = 1; id <= 3; ++id)
+        m_hotkeys->unregisterHotkey(id);
+}
+
+void TestX11Keys::startTarget()
+{
+    m_target = std::make_unique<ChildProcess>(QStringLiteral(NIM_X11_TARGET),
+                                              QStringList{QStringLiteral("Key target"), m_textFile});
+    m_window = m_target->windowId();
+    QVERIFY(m_window);
+    QTRY_VERIFY(m_desktop->activate(m_window).isOk());
+    QString line;
+    while ((line = m_target->nextLine()) == QLatin1String("inactive")) {
+    }
+    QCOMPARE(line, QStringLiteral("active"));
+}
+
+void TestX11Keys::typesTextExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << QStringLiteral("Hello, world 42!") << QStringLiteral("Hello, world 42!");
+    QTest::newRow("not on the layout") << QStringLiteral("é€ß") << QStringLiteral("é€ß");
+    QTest::newRow("tab and carriage return") << QStringLiteral("a\tb\rc") << QStringLiteral("a\tb\nc");
+    QTest::newRow("CR LF is one line break, LF alone is dropped")
+        << QStringLiteral("one\r\ntwo\nthree") << QStringLiteral("one\ntwothree");
+    // More different characters than there are spare keys: keys are bound again while typing.
+    const QString cyrillic = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя");
+    QTest::newRow("many characters the layout lacks") << cyrillic << cyrillic;
+    QTest::newRow("mixed") << QStringLiteral("Grüße, Émile: 5 € – ж 😀\tOK\r")
+                           << QStringLiteral("Grüße, Émile: 5 € – ж 😀\tOK\n");
+}
+
+void TestX11Keys::typesTextExactly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QElapsedTimer clock;
+    clock.start();
+    m_injector->typeText(text);
+    const qint64 elapsed = clock.elapsed();
+    QTRY_COMPARE(received(), expected);
+    QTest::qWait(200);
+    QCOMPARE(received(), expected); // nothing more arrives
+    qInfo("typed %lld characters in %lld ms", qlonglong(text.size()), elapsed);
+}
+
+void TestX11Keys::ctrlVPastes()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted ✓"));
+    m_injector->keyDown(vk::Control);
+    m_injector->keyDown('V');
+    m_injector->keyUp('V');
+    m_injector->keyUp(vk::Control);
+    QTRY_COMPARE(received(), QStringLiteral("pasted ✓"));
+}
+
+void TestX11Keys::ownCtrlVHotkeyDoesNotSwallowThePaste()
+{
+    QSignalSpy spy(m_hotkeys.get(), &Hotkeys::activated);
+    QVERIFY(m_hotkeys->registerHotkey(1, mod::Control, 'V'));
+    QGuiApplication::clipboard()->setText(QStringLiteral("through"));
+    m_injector->keyDown(vk::Control);
+    m_injector->keyDown('V');
+    m_injector->keyUp('V');
+    m_injector->keyUp(vk::Control);
+    QTRY_COMPARE(received(), QStringLiteral("through"));
+    QCOMPARE(spy.size(), 0);
+    // The hotkey is back afterwards.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+v")});
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(received(), QStringLiteral("through"));
+}
+
+void TestX11Keys::waitsForHeldModifiers_data()
+{
+    QTest::addColumn<QString>("modifier");
+    QTest::addColumn<bool>("releasedByUser");
+    QTest::newRow("user lets go of Shift") << QStringLiteral("shift") << true;
+    QTest::newRow("user lets go of Alt") << QStringLiteral("alt") << true;
+    QTest::newRow("Ctrl stays down") << QStringLiteral("ctrl") << false;
+}
+
+void TestX11Keys::waitsForHeldModifiers()
+{
+    QFETCH(QString, modifier);
+    QFETCH(bool, releasedByUser);
+    // The user still holds a modifier of the hotkey that started the typing.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), modifier});
+    if (releasedByUser) {
+        QProcess::startDetached(QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("sleep 0.4; xdotool keyup ") + modifier});
+    }
+    QElapsedTimer clock;
+    clock.start();
+    m_injector->typeText(QStringLiteral("abc"));
+    QTRY_COMPARE(received(), QStringLiteral("abc"));
+    qInfo("typing started after %lld ms", clock.elapsed());
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), modifier});
+}
+
+void TestX11Keys::clicksAtThePointer()
+{
+    // The button fills the bottom of the window: move the pointer onto it.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                        QString::number(m_window), QStringLiteral("200"), QStringLiteral("280")});
+    QTest::qWait(100);
+    m_injector->leftClick();
+    QTRY_COMPARE(received(), QStringLiteral("[click]"));
+}
+
+void TestX11Keys::keyForChar_data()
+{
+    QTest::addColumn<QChar>("ch");
+    QTest::addColumn<quint32>("virtualKey");
+    QTest::addColumn<bool>("shift");
+    QTest::newRow("a") << QChar(u'a') << quint32('A') << false;
+    QTest::newRow("A") << QChar(u'A') << quint32('A') << true;
+    QTest::newRow("7") << QChar(u'7') << quint32('7') << false;
+    QTest::newRow("!") << QChar(u'!') << quint32('1') << true;
+    QTest::newRow("space") << QChar(u' ') << vk::Space << false;
+    QTest::newRow(";") << QChar(u';') << quint32(186) << false;
+    QTest::newRow("carriage return") << QChar(u'\r') << vk::Return << false;
+    QTest::newRow("é is not on a US keyboard") << QChar(u'é') << quint32(0) << false;
+}
+
+void TestX11Keys::keyForChar()
+{
+    QFETCH(QChar, ch);
+    QFETCH(quint32, virtualKey);
+    QFETCH(bool, shift);
+    const KeyForChar key = m_injector->keyForChar(ch);
+    QCOMPARE(key.virtualKey, virtualKey);
+    QCOMPARE(key.shift, shift);
+}
+
+void TestX11Keys::keyName_data()
+{
+    QTest::addColumn<quint32>("virtualKey");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Enter") << vk::Return << QStringLiteral("Enter");
+    QTest::newRow("Tab") << vk::Tab << QStringLiteral("Tab");
+    QTest::newRow("F5") << quint32(vk::F1 + 4) << QStringLiteral("F5");
+    QTest::newRow("letter") << quint32('Q') << QStringLiteral("Q");
+    QTest::newRow("digit") << quint32('0') << QStringLiteral("0");
+    QTest::newRow("punctuation") << quint32(186) << QStringLiteral(";");
+    QTest::newRow("keypad") << quint32(vk::Numpad0 + 3) << QStringLiteral("Num 3");
+    QTest::newRow("no such key") << quint32(0xff) << QString();
+}
+
+void TestX11Keys::keyName()
+{
+    QFETCH(quint32, virtualKey);
+    QFETCH(QString, name);
+    QCOMPARE(m_injector->keyName(virtualKey), name);
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    TestX11Keys test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11keys.moc"
