@@ -504,6 +504,53 @@ std::optional<Category> ClipStore::category(qint64 categoryId)
     return Category{select.int64(0), select.int64(1), select.text(2), select.text(3)};
 }
 
+bool ClipStore::categoryExists(qint64 categoryId)
+{
+    Statement select(m_db, u"SELECT 1 FROM CATEGORIES WHERE ROWID = ?");
+    select.bindInt64(1, categoryId);
+    return select.step();
+}
+
+ClipStore::SpecialCategories ClipStore::bootstrapCategories()
+{
+    const auto idOf = [](const QString &text) {
+        bool ok = false;
+        const qint64 id = text.trimmed().toLongLong(&ok);
+        return ok ? id : 0;
+    };
+    SpecialCategories result;
+    result.defaultId = idOf(ReadSetting(QStringLiteral("DefCat40")));
+    result.trashId = idOf(ReadSetting(QStringLiteral("TrashCat40")));
+    if (result.defaultId != 0 && !categoryExists(result.defaultId))
+        result.defaultId = 0;
+    if (result.defaultId != 0)
+        return result;
+
+    result.rebuilt = true;
+    m_db.exec(u"DELETE FROM CATS");
+    if (result.trashId == 0) {
+        // A top-level Trash row without TrashCat40 (a lost setting) is adopted rather than left without an id.
+        Statement find(m_db, u"SELECT ROWID FROM CATEGORIES WHERE ParentID = 0 AND CatName = 'Trash' ORDER BY ROWID");
+        if (find.step())
+            result.trashId = find.int64(0);
+        else
+            result.trashId = insertCategory(0, QStringLiteral("Trash"));
+        WriteSetting(QStringLiteral("TrashCat40"), QString::number(result.trashId));
+    }
+    Statement count(m_db, u"SELECT count(*) FROM CATEGORIES");
+    if (count.step() && count.int64(0) < 2) {
+        result.defaultId = insertCategory(0, QStringLiteral("Nimbrelle"));
+    } else {
+        Statement first(m_db, u"SELECT ROWID FROM CATEGORIES WHERE ROWID <> ? ORDER BY ROWID LIMIT 1");
+        first.bindInt64(1, result.trashId);
+        if (first.step())
+            result.defaultId = first.int64(0);
+    }
+    if (result.defaultId != 0)
+        WriteSetting(QStringLiteral("DefCat40"), QString::number(result.defaultId));
+    return result;
+}
+
 QList<Category> ClipStore::categories()
 {
     Statement select(m_db, u"SELECT ROWID, ParentID, CatName, PurgeOpts FROM CATEGORIES ORDER BY ROWID");

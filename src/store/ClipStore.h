@@ -134,6 +134,21 @@ public:
     /// Deletes every clip of the category and then the row, in one transaction.
     void deleteCategory(qint64 categoryId);
     std::optional<Category> category(qint64 categoryId);
+    /// True when a CATEGORIES row has that id.
+    bool categoryExists(qint64 categoryId);
+
+    /// The default and Trash categories after the start-up bootstrap.
+    struct SpecialCategories
+    {
+        qint64 defaultId = 0; ///< DefCat40; 0 only when every category row is Trash
+        qint64 trashId = 0;   ///< TrashCat40
+        bool rebuilt = false; ///< DefCat40 was missing or stale: the saved tree state (CATS) was cleared
+    };
+    /// Makes sure the default and Trash categories exist: reads DefCat40 and TrashCat40; when the default is
+    /// missing or names no row, clears CATS, creates (or adopts) a top-level "Trash" row and, with fewer than
+    /// two rows, a "Nimbrelle" row, and makes the first row that is not Trash the default. New ids are
+    /// written to DefCat40 and TrashCat40.
+    SpecialCategories bootstrapCategories();
     /// All categories in id order.
     QList<Category> categories();
 

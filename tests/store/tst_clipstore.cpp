@@ -337,6 +337,59 @@ private slots:
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS")), 0);
     }
 
+    void firstStartCreatesTrashAndDefault()
+    {
+        TempStore t;
+        t.store.database().exec(u"INSERT INTO CATS (DATA) VALUES (x'00')");
+        const ClipStore::SpecialCategories first = t.store.bootstrapCategories();
+        QVERIFY(first.rebuilt);
+        QCOMPARE(first.trashId, 1);
+        QCOMPARE(first.defaultId, 2);
+        QCOMPARE(t.store.ReadSetting(QStringLiteral("TrashCat40")), QStringLiteral("1"));
+        QCOMPARE(t.store.ReadSetting(QStringLiteral("DefCat40")), QStringLiteral("2"));
+        const QList<Category> rows = t.store.categories();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].name, QStringLiteral("Trash"));
+        QCOMPARE(rows[1].name, QStringLiteral("Nimbrelle"));
+        QCOMPARE(rows[0].purgeOpts, QStringLiteral("N00000"));
+        QCOMPARE(rows[1].purgeOpts, QStringLiteral("N00000"));
+        QCOMPARE(rows[1].parentId, 0);
+        QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM CATS")), 0);
+
+        const ClipStore::SpecialCategories second = t.store.bootstrapCategories();
+        QVERIFY(!second.rebuilt);
+        QCOMPARE(second.defaultId, 2);
+        QCOMPARE(t.store.categories().size(), 2);
+    }
+
+    void staleDefaultTakesTheFirstOtherRow()
+    {
+        TempStore t;
+        const qint64 trash = t.store.insertCategory(0, QStringLiteral("Trash"));
+        const qint64 work = t.store.insertCategory(0, QStringLiteral("Work"));
+        t.store.insertCategory(work, QStringLiteral("Sub"));
+        t.store.WriteSetting(QStringLiteral("TrashCat40"), QString::number(trash));
+        t.store.WriteSetting(QStringLiteral("DefCat40"), QStringLiteral("99"));
+        const ClipStore::SpecialCategories ids = t.store.bootstrapCategories();
+        QVERIFY(ids.rebuilt);
+        QCOMPARE(ids.defaultId, work);
+        QCOMPARE(ids.trashId, trash);
+        QCOMPARE(t.store.categories().size(), 3);
+        QCOMPARE(t.store.ReadSetting(QStringLiteral("DefCat40")), QString::number(work));
+    }
+
+    void lostTrashSettingAdoptsTheTrashRow()
+    {
+        TempStore t;
+        const qint64 work = t.store.insertCategory(0, QStringLiteral("Work"));
+        const qint64 trash = t.store.insertCategory(0, QStringLiteral("Trash"));
+        const ClipStore::SpecialCategories ids = t.store.bootstrapCategories();
+        QCOMPARE(ids.trashId, trash);
+        QCOMPARE(ids.defaultId, work);
+        QCOMPARE(t.store.categories().size(), 2);
+        QCOMPARE(t.store.ReadSetting(QStringLiteral("TrashCat40")), QString::number(trash));
+    }
+
     void relocateMovesOnlyTheDatabase()
     {
         TempStore t;
