@@ -66,8 +66,9 @@ ClipDateFormat::ClipDateFormat(const QLocale &locale)
     const QString designator =
         QStringLiteral("(%1)").arg(designatorPattern({m_amText, m_pmText, QStringLiteral("AM"), QStringLiteral("PM")}));
     m_parser = QRegularExpression(
-        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s+(?:%1\\s*)?(\\d{1,2})%2(\\d{1,2})(?:%2(\\d{1,2}))?"
-                       "(?:\\s*%1)?\\s*$")
+        QStringLiteral(
+            "^\\s*([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})\\s+(?:%1\\s*)?([0-9]{1,2})%2([0-9]{1,2})(?:%2([0-9]{1,2}))?"
+            "(?:\\s*%1)?\\s*$")
             .arg(designator, QRegularExpression::escape(m_separator)),
         QRegularExpression::CaseInsensitiveOption);
 }
