@@ -17,7 +17,7 @@ std::unique_ptr<X11Platform> X11Platform::create()
 
 X11Platform::X11Platform(std::unique_ptr<X11Context> context)
     : m_context(std::move(context))
-    , m_clipboard(std::make_unique<X11Clipboard>())
+    , m_clipboard(std::make_unique<X11Clipboard>(*m_context))
     , m_desktop(std::make_unique<X11Desktop>(*m_context))
     , m_hotkeys(std::make_unique<X11Hotkeys>(*m_context))
     , m_keyInjector(std::make_unique<X11KeyInjector>(*m_context, *m_hotkeys))

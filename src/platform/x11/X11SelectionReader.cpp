@@ -1,0 +1,370 @@
+#include "platform/x11/X11SelectionReader.h"
+
+#include "platform/x11/ClipboardFormats.h"
+
+#include <xcb/xfixes.h>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace nim {
+
+namespace {
+
+/// A whole change may not take longer than this, however slowly an owner keeps feeding an incremental transfer.
+constexpr std::chrono::seconds kChangeBudget{20};
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, void (*)(void *)>;
+
+template <typename Reply>
+ReplyPtr<Reply> adopt(Reply *reply)
+{
+    return ReplyPtr<Reply>(reply, std::free);
+}
+
+} // namespace
+
+X11SelectionReader::X11SelectionReader(quint32 ownIdBase, quint32 ownIdMask, QObject *parent)
+    : QObject(parent)
+    , m_ownIdBase(ownIdBase)
+    , m_ownIdMask(ownIdMask)
+{
+    m_connected = openConnection();
+}
+
+bool X11SelectionReader::start()
+{
+    if (!m_connected || m_thread.joinable())
+        return m_running;
+    m_running = true;
+    m_thread = std::thread([this] {
+        run();
+        m_running = false;
+    });
+    return true;
+}
+
+X11SelectionReader::~X11SelectionReader()
+{
+    m_stop = true;
+    if (m_wakeFd >= 0) {
+        const quint64 one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+bool X11SelectionReader::openConnection()
+{
+    int screenNumber = 0;
+    m_connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(m_connection))
+        return false;
+    const xcb_query_extension_reply_t *xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present)
+        return false;
+    // XFixes answers nothing until the client has announced the version it speaks.
+    auto version = adopt(xcb_xfixes_query_version_reply(
+        m_connection, xcb_xfixes_query_version(m_connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+        nullptr));
+    if (!version)
+        return false;
+    m_xfixesEvent = uint8_t(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.rem)
+        return false;
+    m_window = xcb_generate_id(m_connection);
+    const uint32_t eventMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screens.data->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventMask);
+
+    m_clipboard = intern("CLIPBOARD");
+    m_targets = intern("TARGETS");
+    m_incr = intern("INCR");
+    // Each change is read into its own property, so a late answer to an abandoned request cannot pass for data.
+    for (unsigned i = 0; i < std::size(m_properties); ++i)
+        m_properties[i] = intern(QByteArray("NIMBRELLE_SELECTION_" + QByteArray::number(i)).constData());
+
+    xcb_xfixes_select_selection_input(m_connection, m_window, m_clipboard,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    auto owner =
+        adopt(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
+    if (!owner)
+        return false;
+    if (owner->owner != XCB_NONE)
+        m_pending.push_back({owner->owner, XCB_CURRENT_TIME, true});
+
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return m_wakeFd >= 0;
+}
+
+xcb_atom_t X11SelectionReader::intern(const char *name)
+{
+    auto reply = adopt(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+bool X11SelectionReader::isOwnWindow(xcb_window_t window) const
+{
+    // Every resource a client creates carries that client's id base.
+    return window != XCB_NONE && m_ownIdMask != 0 && (window & ~m_ownIdMask) == m_ownIdBase;
+}
+
+void X11SelectionReader::run()
+{
+    while (!m_stop && !xcb_connection_has_error(m_connection)) {
+        if (m_pending.empty()) {
+            if (EventPtr event = waitForEvent(std::chrono::steady_clock::time_point::max()))
+                takeChangeEvent(event.get());
+            continue;
+        }
+        drainEvents();
+        const Change change = m_pending.front();
+        m_pending.pop_front();
+        if (!m_pending.empty()) {
+            // Another owner took over before this change could be read: its content is gone, but the change
+            // is still reported.
+            if (!change.initial) {
+                ClipboardSnapshot gone;
+                gone.canOpen = false;
+                gone.ownedByUs = isOwnWindow(change.owner);
+                emit changeRead(gone, false);
+            }
+            continue;
+        }
+        readChange(change);
+    }
+}
+
+void X11SelectionReader::readChange(const Change &change)
+{
+    ClipboardSnapshot snapshot;
+    snapshot.ownedByUs = isOwnWindow(change.owner);
+    if (change.owner == XCB_NONE) {
+        emit changeRead(snapshot, change.initial);
+        return;
+    }
+    m_property = m_properties[m_propertyTurn++ % std::size(m_properties)];
+    m_changeDeadline = std::chrono::steady_clock::now() + kChangeBudget;
+
+    QByteArray targetList;
+    const Fetch listed = fetch(m_targets, change.time, &targetList);
+    if (listed == Fetch::Stopped)
+        return;
+    if (listed != Fetch::Ok) {
+        snapshot.canOpen = false;
+        emit changeRead(snapshot, change.initial);
+        return;
+    }
+    QList<xcb_atom_t> atoms(targetList.size() / qsizetype(sizeof(xcb_atom_t)));
+    std::memcpy(atoms.data(), targetList.constData(), size_t(atoms.size()) * sizeof(xcb_atom_t));
+    const QList<QByteArray> names = atomNames(atoms);
+    QHash<QByteArray, xcb_atom_t> atomOf;
+    for (qsizetype i = 0; i < atoms.size(); ++i)
+        atomOf.insert(names.at(i), atoms.at(i));
+
+    const clipformat::TargetPlan plan = clipformat::planTargets(names);
+    clipformat::FetchedTargets fetched;
+    for (QByteArray next; !(next = clipformat::nextTargetToFetch(plan, fetched)).isEmpty();) {
+        QByteArray data;
+        const Fetch result = fetch(atomOf.value(next), change.time, &data);
+        if (result == Fetch::Stopped)
+            return;
+        fetched.insert(next, result == Fetch::Ok ? std::optional<QByteArray>(std::move(data)) : std::nullopt);
+        // An owner that did not answer once is not asked again for this change.
+        if (result == Fetch::TimedOut || result == Fetch::Superseded)
+            break;
+        // The other text targets carry the same text: too large once is too large for all.
+        if (result == Fetch::TooLarge && plan.text.contains(next)) {
+            for (const QByteArray &text : plan.text)
+                fetched.insert(text, std::nullopt);
+        }
+    }
+    ClipboardSnapshot read = clipformat::buildSnapshot(plan, fetched);
+    read.ownedByUs = snapshot.ownedByUs;
+    emit changeRead(read, change.initial);
+}
+
+X11SelectionReader::Fetch X11SelectionReader::fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data)
+{
+    if (target == XCB_NONE)
+        return Fetch::Refused;
+    xcb_delete_property(m_connection, m_window, m_property);
+    xcb_convert_selection(m_connection, m_window, m_clipboard, target, m_property, time);
+    const auto deadline = requestDeadline();
+    for (;;) {
+        EventPtr event = waitForEvent(deadline);
+        if (!event)
+            return m_stop || xcb_connection_has_error(m_connection) ? Fetch::Stopped : Fetch::TimedOut;
+        if (takeChangeEvent(event.get()))
+            return Fetch::Superseded;
+        if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+            continue;
+        const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
+        if (notify->requestor != m_window || notify->selection != m_clipboard || notify->target != target)
+            continue;
+        // Answers carry the time of their request: one with another time belongs to an abandoned request.
+        if (time != XCB_CURRENT_TIME && notify->time != XCB_CURRENT_TIME && notify->time != time)
+            continue;
+        if (notify->property == XCB_NONE)
+            return Fetch::Refused;
+        if (notify->property != m_property)
+            continue;
+        xcb_atom_t type = XCB_NONE;
+        const Fetch result = readProperty(data, &type);
+        if (result != Fetch::Ok || type != m_incr)
+            return result;
+        return receiveIncremental(data);
+    }
+}
+
+X11SelectionReader::Fetch X11SelectionReader::receiveIncremental(QByteArray *data)
+{
+    // The announcement holds a lower bound of the size; deleting it (done while reading it) starts the transfer.
+    quint32 announced = 0;
+    if (data->size() >= qsizetype(sizeof announced))
+        std::memcpy(&announced, data->constData(), sizeof announced);
+    if (announced > quint64(m_sizeLimit.load()))
+        return Fetch::TooLarge;
+    data->clear();
+    data->reserve(qsizetype(announced));
+    auto deadline = requestDeadline();
+    for (;;) {
+        EventPtr event = waitForEvent(deadline);
+        if (!event)
+            return m_stop || xcb_connection_has_error(m_connection) ? Fetch::Stopped : Fetch::TimedOut;
+        if (takeChangeEvent(event.get()))
+            return Fetch::Superseded;
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            continue;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+        if (notify->window != m_window || notify->atom != m_property || notify->state != XCB_PROPERTY_NEW_VALUE)
+            continue;
+        QByteArray chunk;
+        xcb_atom_t type = XCB_NONE;
+        const Fetch result = readProperty(&chunk, &type);
+        if (result == Fetch::Refused)
+            continue;
+        if (result != Fetch::Ok)
+            return result;
+        if (chunk.isEmpty())
+            return Fetch::Ok;
+        if (data->size() + chunk.size() > m_sizeLimit)
+            return Fetch::TooLarge;
+        data->append(chunk);
+        deadline = requestDeadline();
+    }
+}
+
+X11SelectionReader::Fetch X11SelectionReader::readProperty(QByteArray *data, xcb_atom_t *type)
+{
+    auto probe = adopt(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+        nullptr));
+    if (!probe || probe->type == XCB_NONE)
+        return Fetch::Refused;
+    if (qint64(probe->bytes_after) > m_sizeLimit) {
+        xcb_delete_property(m_connection, m_window, m_property);
+        return Fetch::TooLarge;
+    }
+    const uint32_t words = (probe->bytes_after + 3) / 4;
+    auto reply = adopt(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
+        nullptr));
+    if (!reply)
+        return Fetch::Refused;
+    *type = reply->type;
+    *data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()));
+    return Fetch::Ok;
+}
+
+X11SelectionReader::EventPtr X11SelectionReader::waitForEvent(std::chrono::steady_clock::time_point deadline)
+{
+    using namespace std::chrono;
+    xcb_flush(m_connection);
+    for (;;) {
+        if (m_stop)
+            return EventPtr(nullptr, std::free);
+        if (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+            return EventPtr(event, std::free);
+        if (xcb_connection_has_error(m_connection))
+            return EventPtr(nullptr, std::free);
+        int timeout = -1;
+        if (deadline != steady_clock::time_point::max()) {
+            const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+            if (left < 0)
+                return EventPtr(nullptr, std::free);
+            timeout = int(left) + 1;
+        }
+        pollfd fds[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+            return EventPtr(nullptr, std::free);
+        if (fds[1].revents & POLLIN) {
+            quint64 count = 0;
+            [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &count, sizeof count);
+        }
+    }
+}
+
+bool X11SelectionReader::takeChangeEvent(const xcb_generic_event_t *event)
+{
+    if ((event->response_type & 0x7f) != m_xfixesEvent)
+        return false;
+    const auto *notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t *>(event);
+    if (notify->selection != m_clipboard || notify->subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
+        return false;
+    m_pending.push_back({notify->owner, notify->selection_timestamp, false});
+    return true;
+}
+
+void X11SelectionReader::drainEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        takeChangeEvent(event);
+        std::free(event);
+    }
+}
+
+std::chrono::steady_clock::time_point X11SelectionReader::requestDeadline() const
+{
+    const auto request = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+    return std::min(request, m_changeDeadline);
+}
+
+QList<QByteArray> X11SelectionReader::atomNames(const QList<xcb_atom_t> &atoms)
+{
+    QHash<xcb_atom_t, xcb_get_atom_name_cookie_t> asked;
+    for (const xcb_atom_t atom : atoms) {
+        if (atom != XCB_NONE && !m_atomNames.contains(atom) && !asked.contains(atom))
+            asked.insert(atom, xcb_get_atom_name(m_connection, atom));
+    }
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
+        auto reply = adopt(xcb_get_atom_name_reply(m_connection, it.value(), nullptr));
+        m_atomNames.insert(it.key(), reply ? QByteArray(xcb_get_atom_name_name(reply.get()),
+                                                        xcb_get_atom_name_name_length(reply.get()))
+                                           : QByteArray());
+    }
+    QList<QByteArray> names;
+    names.reserve(atoms.size());
+    for (const xcb_atom_t atom : atoms)
+        names.append(m_atomNames.value(atom));
+    return names;
+}
+
+} // namespace nim

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <thread>
+
+namespace nim {
+
+/// Reads the CLIPBOARD selection on its own X connection in a worker thread, so that no other program can
+/// block the UI thread. It hears every change of owner through XFixes, asks the new owner for its targets, fetches
+/// the few the capture order needs (INCR included) with a timeout per request and a size cap, and reports one
+/// snapshot per change through `changeRead`, emitted on the worker thread (connect it queued).
+class X11SelectionReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Opens the connection and selects change events at once, so no change after construction is missed;
+    /// `ownIdBase` and `ownIdMask` describe the resource ids of this program's UI connection, so that its own
+    /// windows are recognised as owners.
+    X11SelectionReader(quint32 ownIdBase, quint32 ownIdMask, QObject *parent = nullptr);
+    ~X11SelectionReader() override;
+
+    /// Starts the worker thread (call once, after connecting to `changeRead`); false when there is no display.
+    bool start();
+    /// True while the worker runs on a healthy connection.
+    bool isRunning() const { return m_running; }
+    /// Transfers larger than this many bytes are refused (the format then counts as not obtainable).
+    void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
+
+    static constexpr qint64 kDefaultSizeLimit = 64 * 1024 * 1024;
+    /// How long one request may wait for the owner; after one timeout the rest of that change is skipped.
+    static constexpr int kRequestTimeoutMs = 1000;
+
+signals:
+    /// One change was read (or given up); `initial` marks the content found at start, which is no change.
+    void changeRead(const nim::ClipboardSnapshot &snapshot, bool initial);
+
+private:
+    struct Change
+    {
+        xcb_window_t owner = XCB_NONE;
+        xcb_timestamp_t time = XCB_CURRENT_TIME;
+        bool initial = false;
+    };
+    enum class Fetch
+    {
+        Ok,
+        Refused,
+        TimedOut,
+        TooLarge,
+        Superseded,
+        Stopped
+    };
+    using EventPtr = std::unique_ptr<xcb_generic_event_t, void (*)(void *)>;
+
+    bool openConnection();
+    void run();
+    void readChange(const Change &change);
+    Fetch fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data);
+    Fetch receiveIncremental(QByteArray *data);
+    Fetch readProperty(QByteArray *data, xcb_atom_t *type);
+    /// The next event, or null at the deadline, on stop or when the connection broke.
+    EventPtr waitForEvent(std::chrono::steady_clock::time_point deadline);
+    /// Queues a change when the event is a new owner of CLIPBOARD; true when it was.
+    bool takeChangeEvent(const xcb_generic_event_t *event);
+    void drainEvents();
+    QList<QByteArray> atomNames(const QList<xcb_atom_t> &atoms);
+    xcb_atom_t intern(const char *name);
+    bool isOwnWindow(xcb_window_t window) const;
+    std::chrono::steady_clock::time_point requestDeadline() const;
+
+    const quint32 m_ownIdBase;
+    const quint32 m_ownIdMask;
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window = XCB_NONE;
+    xcb_atom_t m_clipboard = XCB_NONE;
+    xcb_atom_t m_targets = XCB_NONE;
+    xcb_atom_t m_incr = XCB_NONE;
+    xcb_atom_t m_properties[4] = {};
+    xcb_atom_t m_property = XCB_NONE; ///< the property of the change being read
+    unsigned m_propertyTurn = 0;
+    std::chrono::steady_clock::time_point m_changeDeadline;
+    uint8_t m_xfixesEvent = 0;
+    int m_wakeFd = -1;
+    std::deque<Change> m_pending;
+    QHash<xcb_atom_t, QByteArray> m_atomNames;
+
+    bool m_connected = false;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_sizeLimit{kDefaultSizeLimit};
+    std::thread m_thread;
+};
+
+} // namespace nim
