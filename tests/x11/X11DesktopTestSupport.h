@@ -68,6 +68,19 @@ public:
         const quint64 id = line.section(QLatin1Char(' '), 1).toULongLong(&ok, 0);
         return ok ? id : 0;
     }
+    /// Reads lines until one equals `line`; false when the program stops or `timeoutMs` passes first.
+    bool waitForLine(const QString &line, int timeoutMs = 10000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            const QString next = nextLine(int(qMax<qint64>(1, deadline.remainingTime())));
+            if (next == line)
+                return true;
+            if (next.isEmpty() && m_process.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
     qint64 pid() const { return m_process.processId(); }
     QProcess &process() { return m_process; }
 

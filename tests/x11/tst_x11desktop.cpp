@@ -33,6 +33,8 @@ private slots:
     void activateRestoresMinimisedWindow();
     void activateMissingWindowFails();
     void caretFallsBackToPointer();
+    void caretOfAccessibleProgram_data();
+    void caretOfAccessibleProgram();
     void taskbarFollowsPanel();
 
 private:
@@ -64,10 +66,7 @@ std::unique_ptr<ChildProcess> TestX11Desktop::startTarget(const QString &title, 
                                                  QStringList{title, m_dir.filePath(QStringLiteral("text.txt"))});
     window = target->windowId();
     // New windows take the focus: wait for it, so that it does not move later under a test's feet.
-    QString line;
-    while ((line = target->nextLine()) == QLatin1String("inactive")) {
-    }
-    if (line != QLatin1String("active"))
+    if (!target->waitForLine(QStringLiteral("active")))
         window = 0;
     // The window manager announces the new active window a little after giving the focus.
     if (window && !QTest::qWaitFor([&] { return m_desktop->foregroundWindow() == window; }))
@@ -236,6 +235,7 @@ void TestX11Desktop::caretFallsBackToPointer()
     ChildProcess helper(QStringLiteral(NIM_X11_HELPER), {QStringLiteral("window"), QStringLiteral("No caret here")});
     const quint64 window = helper.windowId();
     QVERIFY(window);
+    QTRY_COMPARE(m_desktop->findWindowByTitle(QStringLiteral("No caret here")), window); // managed by now
     QVERIFY(m_desktop->activate(window));
     runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("321"), QStringLiteral("234")});
     QTRY_COMPARE(QCursor::pos(), QPoint(321, 234));
@@ -246,6 +246,46 @@ void TestX11Desktop::caretFallsBackToPointer()
     QVERIFY(!caret.isCaret);
     QCOMPARE(caret.point, QPoint(321, 234));
     QVERIFY2(elapsed < 2000, "a silent accessibility bus must not hold up the caller");
+}
+
+void TestX11Desktop::caretOfAccessibleProgram_data()
+{
+    QTest::addColumn<int>("leftPresses");
+    QTest::newRow("inside the text") << 3;
+    QTest::newRow("at the end of the text") << 0;
+}
+
+void TestX11Desktop::caretOfAccessibleProgram()
+{
+    // A Qt program that speaks to the accessibility bus shows where its caret is.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    const QString textFile = m_dir.filePath(QStringLiteral("caret-text.txt"));
+    const QString caretFile = m_dir.filePath(QStringLiteral("caret.txt"));
+    ChildProcess target(QStringLiteral(NIM_X11_TARGET), {QStringLiteral("Caret target"), textFile, caretFile}, env);
+    const quint64 window = target.windowId();
+    QVERIFY(window);
+    QVERIFY(m_desktop->activate(window));
+    QVERIFY(target.waitForLine(QStringLiteral("active")));
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("caret here")});
+    QTRY_COMPARE(readText(textFile), QStringLiteral("caret here"));
+    QFETCH(int, leftPresses);
+    for (int i = 0; i < leftPresses; ++i)
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Left")});
+    QTest::qWait(200);
+    const QStringList reported = readText(caretFile).split(QLatin1Char(' '));
+    QCOMPARE(reported.size(), 3);
+    const QPoint expected(reported.at(0).toInt(), reported.at(1).toInt());
+
+    // The bus and the program's registration come up on first use.
+    CaretPosition caret;
+    QTRY_VERIFY_WITH_TIMEOUT((caret = m_desktop->caretPosition()).isCaret, 15000);
+    QVERIFY2((caret.point - expected).manhattanLength() <= 6,
+             qPrintable(QStringLiteral("caret at %1,%2, the program shows it at %3,%4")
+                            .arg(caret.point.x())
+                            .arg(caret.point.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
 }
 
 void TestX11Desktop::taskbarFollowsPanel()

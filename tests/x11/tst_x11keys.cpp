@@ -86,10 +86,7 @@ void TestX11Keys::startTarget()
     m_window = m_target->windowId();
     QVERIFY(m_window);
     QTRY_VERIFY(m_desktop->activate(m_window).isOk());
-    QString line;
-    while ((line = m_target->nextLine()) == QLatin1String("inactive")) {
-    }
-    QCOMPARE(line, QStringLiteral("active"));
+    QVERIFY(m_target->waitForLine(QStringLiteral("active")));
 }
 
 void TestX11Keys::typesTextExactly_data()
