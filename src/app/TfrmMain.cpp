@@ -1,30 +1,462 @@
 #include "app/TfrmMain.h"
+#include "app/CommandLine.h"
+#include "capture/CapturePipeline.h"
+#include "capture/ClipboardMonitor.h"
+#include "capture/SoundPlayer.h"
+#include "dialogs/TfrmGetComments.h"
 #include "platform/Clipboard.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "richtext/PictureBuffer.h"
+#include "richtext/TextBuffer.h"
+#include "store/Maintenance.h"
+#include "store/Settings.h"
+#include "views/CategoryBootstrap.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
 
 namespace nim {
 
-TfrmMain::TfrmMain(Platform &platform, QWidget *parent)
+namespace {
+
+using Handler = void (TfrmMain::*)();
+
+// The commands whose work lives in the main window itself; the others arrive with the views, dialogs and
+// tools that do their work.
+struct HandlerEntry
+{
+    Command command;
+    Handler handler;
+};
+const HandlerEntry kHandlers[] = {
+    {Command::Hide, &TfrmMain::mnuHideClick},
+    {Command::Exit, &TfrmMain::mnuExitClick},
+    {Command::ShowHide, &TfrmMain::ShowNimbrelle1Click},
+    {Command::CaptureOn, &TfrmMain::mnuCapOnClick},
+    {Command::AppendClips, &TfrmMain::mnuAppendClick},
+};
+
+QString longHint(const char *hint)
+{
+    const QString text = QString::fromUtf8(hint ? hint : "");
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    return bar < 0 ? text : text.mid(bar + 1);
+}
+
+QString shortHint(const char *hint)
+{
+    const QString text = QString::fromUtf8(hint ? hint : "");
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    return bar < 0 ? text : text.left(bar);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &secrets, QWidget *parent)
     : QMainWindow(parent)
     , m_platform(platform)
+    , m_userSettings(userSettings)
+    , m_secrets(secrets)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Nimbrelle"));
-    resize(800, 560);
-    m_status = new QLabel(this);
-    statusBar()->addWidget(m_status, 1);
-    connect(&m_platform.clipboard(), &Clipboard::changed, this, &TfrmMain::clipboardChanged);
-    m_status->setText(m_platform.clipboard().isAvailable() ? QStringLiteral("Listening to the clipboard")
-                                                           : QStringLiteral("The clipboard is not available"));
+    resize(813, 479);
+    buildCommands();
+    buildMenus();
+    buildLayout();
+    buildTray();
 }
 
-void TfrmMain::clipboardChanged(const ClipboardSnapshot &)
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildCommands()
 {
-    ++m_copyCount;
-    m_status->setText(QStringLiteral("Clipboard changes: %1").arg(m_copyCount));
+    for (const CommandItem &item : commandItems()) {
+        if (!item.caption)
+            continue;
+        auto *action = new QAction(QString::fromUtf8(item.caption), this);
+        action->setObjectName(QString::fromUtf8(item.objectName));
+        if (item.shortcut)
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        if (item.hint) {
+            action->setToolTip(shortHint(item.hint));
+            action->setStatusTip(longHint(item.hint));
+        }
+        action->setCheckable(item.checkable);
+        action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
+        const Command command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        m_actions[size_t(command)].append(action);
+    }
+}
+
+QMenu *TfrmMain::menuFor(QMenuBar *bar, const char *path)
+{
+    const QStringList parts = QString::fromUtf8(path).split(QLatin1Char('/'));
+    QMenu *menu = nullptr;
+    for (const QString &title : parts) {
+        const QList<QAction *> siblings = menu ? menu->actions() : bar->actions();
+        QMenu *found = nullptr;
+        for (QAction *sibling : siblings) {
+            if (sibling->menu() && sibling->text() == title)
+                found = sibling->menu();
+        }
+        if (!found)
+            found = menu ? menu->addMenu(title) : bar->addMenu(title);
+        menu = found;
+    }
+    return menu;
+}
+
+void TfrmMain::buildMenus()
+{
+    m_categoryPopup = new QMenu(this);
+    m_categoryPopup->setObjectName(QStringLiteral("CatPop"));
+    m_listPopup = new QMenu(this);
+    m_listPopup->setObjectName(QStringLiteral("DetPop"));
+    m_viewerPopup = new QMenu(this);
+    m_viewerPopup->setObjectName(QStringLiteral("ViewerPopup"));
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName(QStringLiteral("pop1"));
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolbar->setMovable(false);
+
+    QHash<QString, QMenu *> popupSubmenus;
+    std::array<qsizetype, size_t(Command::Count)> used{};
+    for (const CommandItem &item : commandItems()) {
+        QAction *action = nullptr;
+        if (item.caption)
+            action = m_actions[size_t(item.command)].at(used[size_t(item.command)]++);
+        QMenu *menu = nullptr;
+        switch (item.place) {
+        case CommandPlace::MainMenu:
+            menu = menuFor(menuBar(), item.submenu);
+            break;
+        case CommandPlace::CategoryPopup:
+            menu = m_categoryPopup;
+            break;
+        case CommandPlace::ListPopup:
+            menu = m_listPopup;
+            break;
+        case CommandPlace::ViewerPopup:
+            menu = m_viewerPopup;
+            if (item.submenu) {
+                QMenu *&sub = popupSubmenus[QString::fromUtf8(item.submenu)];
+                if (!sub)
+                    sub = m_viewerPopup->addMenu(QString::fromUtf8(item.submenu));
+                menu = sub;
+            }
+            break;
+        case CommandPlace::TrayMenu:
+            menu = m_trayMenu;
+            break;
+        case CommandPlace::Toolbar:
+            if (action)
+                m_toolbar->addAction(action);
+            else
+                m_toolbar->addSeparator();
+            continue;
+        }
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+    // The status bar's first panel shows the long part of the hint of whatever is under the pointer.
+    for (const QList<QAction *> &list : m_actions) {
+        for (QAction *action : list)
+            connect(action, &QAction::hovered, this, [this, action] { showHint(action->statusTip()); });
+    }
+}
+
+void TfrmMain::buildLayout()
+{
+    m_categories = new QTreeView(this);
+    m_categories->setObjectName(QStringLiteral("etCategories"));
+    m_categories->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_categories, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_categoryPopup->popup(m_categories->viewport()->mapToGlobal(at)); });
+    m_clipList = new QTreeView(this);
+    m_clipList->setObjectName(QStringLiteral("lstDetails"));
+    m_clipList->setRootIsDecorated(false);
+    m_clipList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_clipList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_listPopup->popup(m_clipList->viewport()->mapToGlobal(at)); });
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tc1"));
+    auto *viewer = new QTextEdit(m_tabs);
+    viewer->setObjectName(QStringLiteral("reViewer"));
+    viewer->setReadOnly(true);
+    m_tabs->addTab(viewer, QStringLiteral("Clip"));
+    auto *comments = new QTextEdit(m_tabs);
+    comments->setObjectName(QStringLiteral("memComments"));
+    m_tabs->addTab(comments, QStringLiteral("Comments"));
+
+    m_horizontal = new QSplitter(Qt::Vertical, this);
+    m_horizontal->addWidget(m_clipList);
+    m_horizontal->addWidget(m_tabs);
+    m_vertical = new QSplitter(Qt::Horizontal, this);
+    m_vertical->addWidget(m_categories);
+    m_vertical->addWidget(m_horizontal);
+    m_vertical->setStretchFactor(1, 1);
+    setCentralWidget(m_vertical);
+
+    m_hintPanel = new QLabel(QStringLiteral("Press F1 for Help"), this);
+    m_hintPanel->setMinimumWidth(200);
+    m_pastePanel = new QLabel(this);
+    m_pastePanel->setMinimumWidth(200);
+    m_categoryPanel = new QLabel(this);
+    m_categoryPanel->setMinimumWidth(322);
+    m_categoryPanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(m_hintPanel);
+    statusBar()->addWidget(m_pastePanel);
+    statusBar()->addWidget(m_categoryPanel, 1);
+}
+
+void TfrmMain::buildTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
+    m_trayIcon->setToolTip(QStringLiteral("Nimbrelle"));
+    m_trayIcon->setContextMenu(m_trayMenu);
+    connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
+        actions(Command::ShowHide)
+            .first()
+            ->setText(m_mainWindowHidden ? QStringLiteral("Show Nimbrelle") : QStringLiteral("Hide Nimbrelle"));
+    });
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            systrayDefaultFunction();
+    });
+}
+
+void TfrmMain::setCommandEnabled(Command command, bool enabled)
+{
+    for (QAction *action : actions(command))
+        action->setEnabled(enabled);
+}
+
+void TfrmMain::setCommandChecked(Command command, bool checked)
+{
+    for (QAction *action : actions(command))
+        action->setChecked(checked);
+}
+
+void TfrmMain::runCommand(Command command)
+{
+    for (const HandlerEntry &entry : kHandlers) {
+        if (entry.command != command)
+            continue;
+        try {
+            (this->*entry.handler)();
+        } catch (const std::exception &error) {
+            showError(QString::fromUtf8(error.what()));
+        }
+        return;
+    }
+}
+
+int TfrmMain::copyCount() const
+{
+    return m_monitor ? m_monitor->copyCount() : 0;
+}
+
+void TfrmMain::FormCreate(const CommandLine &commandLine)
+{
+    chooseDataDirectory(commandLine);
+    openStore();
+    m_settings = std::make_unique<Settings>(m_store, m_userSettings, m_secrets);
+    connect(m_settings.get(), &Settings::loaded, this, &TfrmMain::applyLoadedSettings);
+    m_settings->LoadSettings();
+    Maintenance(m_store).AutoPurge();
+    buildCategories();
+    hookClipboard();
+    if (m_trayIcon)
+        m_trayIcon->show();
+}
+
+void TfrmMain::FormCloseQuery()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_modalBusy = true;
+    if (m_settings && m_settings->values().backup && m_store.isOpen()) {
+        try {
+            Maintenance(m_store).BackupDatabase(m_settings->values().numBaks);
+        } catch (const std::exception &error) {
+            qWarning("Nimbrelle: the backup at exit failed: %s", error.what());
+        }
+    }
+    m_monitor.reset();
+    m_store.close();
+}
+
+void TfrmMain::chooseDataDirectory(const CommandLine &commandLine)
+{
+    DataDirectoryInputs inputs;
+    inputs.programFolder = QCoreApplication::applicationDirPath();
+    inputs.commandLine = commandLine.local ? QStringLiteral("-LOCAL") : QString();
+    inputs.overrideDir = commandLine.dataDir;
+    m_dataDirectory = ChooseDataDirectory(m_userSettings, inputs).path;
+}
+
+void TfrmMain::openStore()
+{
+    m_store.open(m_dataDirectory);
+    m_store.PrepareSchema();
+}
+
+void TfrmMain::buildCategories()
+{
+    const CategoryIds ids = bootstrapCategories(m_store);
+    m_editCache = std::make_unique<TextBuffer>();
+    m_imageCache = std::make_unique<PictureBuffer>();
+
+    CapturePipeline::Hooks hooks;
+    hooks.isMainWindow = [this](WindowHandle window) {
+        return window != 0 && window == WindowHandle(winId());
+    };
+    hooks.askComments = [] {
+        return TfrmGetComments::ask();
+    };
+    hooks.playSound = [](const QString &file) {
+        playSoundAndWait(file);
+    };
+    m_pipeline = std::make_unique<CapturePipeline>(m_store, *m_settings, *m_editCache, *m_imageCache,
+                                                   m_platform.desktop(), m_rules, hooks);
+    m_pipeline->setDefaultCategoryId(ids.defaultId);
+    m_pipeline->setCaptureOn(!m_settings->values().captureOff);
+    m_pipeline->setAppendMode(actions(Command::AppendClips).first()->isChecked());
+    connect(m_pipeline.get(), &CapturePipeline::clipStored, this, &TfrmMain::clipStored);
+    connect(m_pipeline.get(), &CapturePipeline::captureFailed, this, &TfrmMain::showError);
+}
+
+void TfrmMain::hookClipboard()
+{
+    m_monitor = std::make_unique<ClipboardMonitor>(m_platform.clipboard(), *m_pipeline);
+    m_monitor->start();
+    m_categoryPanel->setText(m_platform.clipboard().isAvailable()
+                                 ? QStringLiteral("Capturing into %1").arg(m_store.databasePath())
+                                 : QStringLiteral("The clipboard is not available"));
+}
+
+void TfrmMain::applyLoadedSettings()
+{
+    const SettingsValues &values = m_settings->values();
+    setCommandChecked(Command::CaptureOn, !values.captureOff);
+    setCommandChecked(Command::VividPasteOn, values.vividPaste);
+    setCommandChecked(Command::WordWrap, values.wordWrap);
+    m_pastePanel->setText(values.vividPaste ? QStringLiteral("VividPaste On") : QString());
+    if (m_pipeline)
+        m_pipeline->setCaptureOn(!values.captureOff);
+}
+
+void TfrmMain::clipStored(qint64, qint64 categoryId, bool)
+{
+    m_categoryPanel->setText(QStringLiteral("%1 clips").arg(m_store.clipCount(categoryId)));
+}
+
+void TfrmMain::showError(const QString &message)
+{
+    QMessageBox::critical(this, QStringLiteral("Nimbrelle"), message);
+}
+
+void TfrmMain::showHint(const QString &hint)
+{
+    m_hintPanel->setText(hint);
+}
+
+void TfrmMain::mnuHideClick()
+{
+    if (m_mainWindowHidden)
+        return;
+    // Without a tray the window is only minimised, so that it stays reachable.
+    if (m_trayIcon)
+        hide();
+    else
+        showMinimized();
+    m_mainWindowHidden = true;
+}
+
+void TfrmMain::systrayDefaultFunction()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    m_mainWindowHidden = false;
+}
+
+void TfrmMain::ShowNimbrelle1Click()
+{
+    if (m_mainWindowHidden)
+        systrayDefaultFunction();
+    else
+        mnuHideClick();
+}
+
+void TfrmMain::mnuExitClick()
+{
+    m_closing = true;
+    close();
+}
+
+void TfrmMain::mnuCapOnClick()
+{
+    const bool on = !m_pipeline->captureOn();
+    setCommandChecked(Command::CaptureOn, on);
+    m_pipeline->setCaptureOn(on);
+    m_settings->setCaptureOn(on);
+}
+
+void TfrmMain::mnuAppendClick()
+{
+    const bool on = actions(Command::AppendClips).first()->isChecked();
+    if (m_pipeline)
+        m_pipeline->setAppendMode(on);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    const bool closeHides = m_settings && m_settings->values().closeButton;
+    if (!m_closing && closeHides && event->spontaneous()) {
+        event->ignore();
+        mnuHideClick();
+        return;
+    }
+    FormCloseQuery();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_trayIcon && !m_mainWindowHidden) {
+        // Minimising always hides to the tray.
+        QTimer::singleShot(0, this, &TfrmMain::mnuHideClick);
+    }
 }
 
 } // namespace nim

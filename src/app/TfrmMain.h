@@ -1,29 +1,123 @@
 #pragma once
 
+#include "app/CommandTable.h"
+#include "capture/CaptureRules.h"
+#include "store/ClipStore.h"
+
+#include <QList>
 #include <QMainWindow>
 
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
 class QLabel;
+class QMenu;
+class QSplitter;
+class QSystemTrayIcon;
+class QTabWidget;
+class QToolBar;
+class QTreeView;
 
 namespace nim {
 
+class CapturePipeline;
+class ClipboardMonitor;
+class PictureBuffer;
 class Platform;
-struct ClipboardSnapshot;
+class SecretStore;
+class Settings;
+class TextBuffer;
+class UserSettings;
+struct CommandLine;
 
-/// The main window. For now a frame that shows which desktop it runs on and how many clipboard changes
-/// it has heard of.
+/// The main window: owns every lasting object of the run, builds the menus, popups, toolbar and tray menu
+/// from the command table, and hands each command to the object that does the work.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmMain(Platform &platform, QWidget *parent = nullptr);
+    TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &secrets, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    /// The start-up steps in order. Throws when the store cannot be opened or prepared.
+    void FormCreate(const CommandLine &commandLine);
+    /// The shut-down steps in order; safe to call more than once.
+    void FormCloseQuery();
+
+    ClipStore &store() { return m_store; }
+    CapturePipeline &pipeline() { return *m_pipeline; }
+    int copyCount() const;
+    /// Every action that runs `command` (menu, popup, toolbar, tray), in table order.
+    const QList<QAction *> &actions(Command command) const { return m_actions[size_t(command)]; }
+    /// Enables or disables every item of a command at once.
+    void setCommandEnabled(Command command, bool enabled);
+    /// Checks or unchecks every item of a command at once.
+    void setCommandChecked(Command command, bool checked);
+    /// Runs a command as its menu item would, with errors shown in a message box.
+    void runCommand(Command command);
+
+    // Handlers of the commands whose work lives in this window.
+    void mnuHideClick();
+    void mnuExitClick();
+    void systrayDefaultFunction();
+    void ShowNimbrelle1Click();
+    void mnuCapOnClick();
+    void mnuAppendClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void clipboardChanged(const ClipboardSnapshot &snapshot);
+    void buildCommands();
+    void buildMenus();
+    QMenu *menuFor(QMenuBar *bar, const char *path);
+    void buildLayout();
+    void buildTray();
+    void chooseDataDirectory(const CommandLine &commandLine);
+    void openStore();
+    void buildCategories();
+    void hookClipboard();
+    void applyLoadedSettings();
+    void clipStored(qint64 clipId, qint64 categoryId, bool appended);
+    void showError(const QString &message);
+    void showHint(const QString &hint);
 
     Platform &m_platform;
-    QLabel *m_status = nullptr;
-    int m_copyCount = 0;
+    UserSettings &m_userSettings;
+    SecretStore &m_secrets;
+    QString m_dataDirectory;
+    ClipStore m_store;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<TextBuffer> m_editCache;
+    std::unique_ptr<PictureBuffer> m_imageCache;
+    NoCaptureRules m_rules;
+    std::unique_ptr<CapturePipeline> m_pipeline;
+    std::unique_ptr<ClipboardMonitor> m_monitor;
+
+    std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
+    QMenu *m_categoryPopup = nullptr;
+    QMenu *m_listPopup = nullptr;
+    QMenu *m_viewerPopup = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QSplitter *m_vertical = nullptr;
+    QSplitter *m_horizontal = nullptr;
+    QTreeView *m_categories = nullptr;
+    QTreeView *m_clipList = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_hintPanel = nullptr;
+    QLabel *m_pastePanel = nullptr;
+    QLabel *m_categoryPanel = nullptr;
+
+    bool m_mainWindowHidden = false;
+    bool m_modalBusy = false;
+    bool m_closing = false;
+    bool m_closed = false;
 };
 
 } // namespace nim

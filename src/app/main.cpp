@@ -1,12 +1,49 @@
+#include "app/ClipListing.h"
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
 #include "app/UnixSignalWatcher.h"
 #include "platform/Platform.h"
+#include "platform/desktop/DesktopSecretStore.h"
+#include "platform/desktop/DesktopUserSettings.h"
+#include "store/ClipStore.h"
+#include "store/DbError.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTextStream>
 
-#include <cstdio>
+namespace {
+
+void setApplicationNames()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Nimbrelle"));
+    QCoreApplication::setOrganizationName(QStringLiteral("ZEPHLO"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
+}
+
+// Prints the newest clips without starting the program's window.
+int listClips(const nim::CommandLine &line)
+{
+    nim::DesktopUserSettings userSettings;
+    nim::DataDirectoryInputs inputs;
+    inputs.overrideDir = line.dataDir;
+    inputs.commandLine = line.local ? QStringLiteral("-LOCAL") : QString();
+    try {
+        nim::ClipStore store;
+        store.open(nim::ChooseDataDirectory(userSettings, inputs).path);
+        store.PrepareSchema();
+        QTextStream out(stdout);
+        const QList<nim::Clip> clips = store.newestClips(line.listCount);
+        for (const nim::Clip &clip : clips)
+            out << nim::clipListLine(clip) << '\n';
+        return 0;
+    } catch (const std::exception &error) {
+        QTextStream(stderr) << "nimbrelle: " << QString::fromUtf8(error.what()) << Qt::endl;
+        return 1;
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,32 +51,39 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const nim::CommandLine line = nim::CommandLine::parse(arguments);
+    setApplicationNames();
 
-    QTextStream out(stdout);
     switch (line.action) {
     case nim::CommandLine::Action::Version:
-        out << "Nimbrelle " << NIM_VERSION << Qt::endl;
+        QTextStream(stdout) << "Nimbrelle " << NIM_VERSION << Qt::endl;
         return 0;
     case nim::CommandLine::Action::Error:
         QTextStream(stderr) << "nimbrelle: " << line.error << Qt::endl << nim::CommandLine::usage() << Qt::endl;
         return 2;
     case nim::CommandLine::Action::List:
-        QTextStream(stderr) << "nimbrelle: --list is not available yet" << Qt::endl;
-        return 1;
+        return listClips(line);
     case nim::CommandLine::Action::Run:
         break;
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nimbrelle"));
-    QApplication::setOrganizationName(QStringLiteral("ZEPHLO"));
-    QApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
-
-    nim::UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &nim::UnixSignalWatcher::terminationRequested, &app, &QApplication::quit);
+    QApplication::setQuitOnLastWindowClosed(false); // the program lives on in the tray
 
     const std::unique_ptr<nim::Platform> platform = nim::createPlatform();
-    nim::TfrmMain mainWindow(*platform);
+    nim::DesktopUserSettings userSettings;
+    nim::DesktopSecretStore secrets;
+    nim::TfrmMain mainWindow(*platform, userSettings, secrets);
+    // A termination request ends the program as File > Exit does, with the whole shut-down.
+    nim::UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &nim::UnixSignalWatcher::terminationRequested, &mainWindow,
+                     &nim::TfrmMain::mnuExitClick);
+    try {
+        mainWindow.FormCreate(line);
+    } catch (const std::exception &error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Nimbrelle"),
+                              QStringLiteral("Nimbrelle cannot start:\n%1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    }
     mainWindow.show();
     return app.exec();
 }

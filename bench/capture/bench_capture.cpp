@@ -1,0 +1,186 @@
+// Capture speed: from a clipboard change by another program to the committed clip row, and how many changes
+// are lost when another program changes the clipboard quickly. Runs the real X11 clipboard adapter, the
+// capture pipeline and the store; starts its own private X session when there is no display.
+
+#include "capture/CapturePipeline.h"
+#include "capture/ClipboardMonitor.h"
+#include "platform/Clipboard.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeUserSettings.h"
+#include "richtext/PictureBuffer.h"
+#include "richtext/TextBuffer.h"
+#include "store/ClipStore.h"
+#include "store/Settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+using namespace nim;
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+struct Run
+{
+    QList<double> latenciesMs;
+    int sent = 0;
+    int stored = 0;
+};
+
+class CaptureBench
+{
+public:
+    CaptureBench()
+    {
+        m_store.open(m_dir.path());
+        m_store.PrepareSchema();
+        m_settings.LoadSettings();
+        m_store.WriteSetting(QStringLiteral("TextSize"), QStringLiteral("100000000"));
+        m_category = m_store.insertCategory(0, QStringLiteral("Bench"));
+        m_platform = createPlatform();
+        m_pipeline = std::make_unique<CapturePipeline>(m_store, m_settings, m_editCache, m_imageCache,
+                                                       m_platform->desktop(), m_rules, CapturePipeline::Hooks{});
+        m_pipeline->setDefaultCategoryId(m_category);
+        m_monitor = std::make_unique<ClipboardMonitor>(m_platform->clipboard(), *m_pipeline);
+        m_monitor->start();
+        QObject::connect(m_pipeline.get(), &CapturePipeline::clipStored, [this](qint64 id, qint64, bool) {
+            const qint64 now = monotonicNs();
+            if (const auto clip = m_store.clip(id))
+                m_storedAt.insert(clip->name.section(QLatin1Char('-'), 0, 1), now);
+        });
+    }
+
+    bool isReal() const { return m_platform->name() == QLatin1String("x11"); }
+
+    void fill(int clips)
+    {
+        Clip clip;
+        clip.categoryId = m_category;
+        clip.type = QStringLiteral("Text");
+        const QByteArray content(2048, 'f');
+        m_store.database().exec(u"BEGIN");
+        for (int i = 0; i < clips; ++i) {
+            clip.name = QStringLiteral("filler %1").arg(i);
+            clip.size = content.size();
+            m_store.insertClipWithContent(clip, content);
+        }
+        m_store.database().exec(u"COMMIT");
+    }
+
+    Run run(const QString &tag, double rateHz, int count, int size)
+    {
+        m_storedAt.clear();
+        QProcess flood;
+        flood.start(QStringLiteral(NIM_FLOOD),
+                    {QString::number(rateHz), QString::number(count), QString::number(size), tag});
+        QEventLoop loop;
+        QObject::connect(&flood, &QProcess::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        // Let the last changes finish their way into the store.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+        Run result;
+        const QList<QByteArray> lines = flood.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 2)
+                continue;
+            ++result.sent;
+            const QString key = tag + QLatin1Char('-') + QString::fromLatin1(parts[0]);
+            const auto stored = m_storedAt.constFind(key);
+            if (stored == m_storedAt.constEnd())
+                continue;
+            ++result.stored;
+            result.latenciesMs.append((*stored - parts[1].toLongLong()) / 1e6);
+        }
+        return result;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    ClipStore m_store;
+    FakeUserSettings m_userSettings;
+    FakeSecretStore m_secrets;
+    Settings m_settings{m_store, m_userSettings, m_secrets};
+    TextBuffer m_editCache;
+    PictureBuffer m_imageCache;
+    NoCaptureRules m_rules;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<CapturePipeline> m_pipeline;
+    std::unique_ptr<ClipboardMonitor> m_monitor;
+    qint64 m_category = 0;
+    QHash<QString, qint64> m_storedAt;
+};
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype index = std::min<qsizetype>(values.size() - 1, qsizetype(p * double(values.size())));
+    return values.at(index);
+}
+
+void printLost(const char *name, const Run &run)
+{
+    const double lost = run.sent ? 100.0 * (run.sent - run.stored) / run.sent : 100.0;
+    std::printf("%s: %.1f %%\n", name, lost);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        // Run inside a private X session with a window manager.
+        QByteArrayList args = {QByteArray(NIM_X11_SESSION)};
+        for (int i = 0; i < argc; ++i)
+            args.append(QByteArray(argv[i]));
+        std::vector<char *> raw;
+        for (QByteArray &arg : args)
+            raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        std::perror("bench_capture: cannot start the X session");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("NIMBRELLE_PLATFORM", "x11");
+    QApplication app(argc, argv);
+    CaptureBench bench;
+    if (!bench.isReal()) {
+        std::fprintf(stderr, "bench_capture: the X11 desktop is not available\n");
+        return 1;
+    }
+
+    const Run latency = bench.run(QStringLiteral("lat"), 5, 150, 2048);
+    std::printf("capture_latency_median: %.2f ms\n", percentile(latency.latenciesMs, 0.5));
+    std::printf("capture_latency_p99: %.2f ms\n", percentile(latency.latenciesMs, 0.99));
+    printLost("capture_lost_10hz", bench.run(QStringLiteral("r10"), 10, 100, 200));
+    printLost("capture_lost_50hz", bench.run(QStringLiteral("r50"), 50, 500, 200));
+    printLost("capture_lost_100hz", bench.run(QStringLiteral("r100"), 100, 1000, 200));
+    bench.fill(10000);
+    printLost("capture_lost_50hz_10k", bench.run(QStringLiteral("k50"), 50, 500, 200));
+    return 0;
+}

@@ -1,0 +1,57 @@
+// Changes the clipboard at a steady rate with distinct texts, like a user copying quickly in another
+// program. Prints "<n> <monotonic ns>" after each change and exits a moment after the last one.
+// Usage: nim_clipboard_flood RATE_HZ COUNT SIZE_BYTES TAG
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RATE_HZ COUNT SIZE_BYTES TAG\n", argv[0]);
+        return 2;
+    }
+    const double rate = std::atof(argv[1]);
+    const int count = std::atoi(argv[2]);
+    const int size = std::atoi(argv[3]);
+    const QString tag = QString::fromLocal8Bit(argv[4]);
+
+    int sent = 0;
+    const qint64 start = monotonicNs();
+    const qint64 periodNs = qint64(1e9 / rate);
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        // Keep the schedule even when a tick comes late.
+        while (sent < count && monotonicNs() >= start + sent * periodNs) {
+            QString text = QStringLiteral("%1-%2-").arg(tag).arg(sent);
+            text += QString(qMax(0, size - int(text.size())), QLatin1Char('x'));
+            QGuiApplication::clipboard()->setText(text);
+            std::printf("%d %lld\n", sent, static_cast<long long>(monotonicNs()));
+            std::fflush(stdout);
+            ++sent;
+        }
+        if (sent >= count) {
+            timer.stop();
+            QTimer::singleShot(1500, &app, &QGuiApplication::quit);
+        }
+    });
+    timer.start(1);
+    return app.exec();
+}

@@ -1,0 +1,307 @@
+#include "capture/CapturePipeline.h"
+#include "capture/ClipSource.h"
+#include "platform/Clipboard.h"
+#include "richtext/PictureBuffer.h"
+#include "richtext/TextBuffer.h"
+#include "store/ClipDate.h"
+#include "store/ClipStore.h"
+#include "store/Settings.h"
+
+#include <QDateTime>
+#include <QScopeGuard>
+
+#include <exception>
+
+namespace nim {
+
+namespace {
+constexpr int kNameLength = 200;
+constexpr int kMaxPathLength = 254;
+
+// The size limits: with the limit switched on, an item larger than the limit is not stored.
+bool tooLarge(qint64 size, bool limitOn, qint64 limit)
+{
+    return limitOn && size > limit;
+}
+} // namespace
+
+/// The clip being gathered during one capture.
+struct CapturePipeline::Candidate
+{
+    QString name;
+    QString type;
+    ClipKind kind = ClipKind::Text;
+    QString window;
+    QString address;
+    QString notes;
+    qint64 size = 0;
+    QString pasteWindow;
+};
+
+CapturePipeline::CapturePipeline(ClipStore &store, const Settings &settings, TextBuffer &editCache,
+                                 PictureBuffer &imageCache, Desktop &desktop, CaptureRules &rules, Hooks hooks,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_settings(settings)
+    , m_editCache(editCache)
+    , m_imageCache(imageCache)
+    , m_desktop(desktop)
+    , m_rules(rules)
+    , m_hooks(std::move(hooks))
+    , m_dateFormat(std::make_unique<ClipDateFormat>())
+{}
+
+CapturePipeline::~CapturePipeline() = default;
+
+void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
+{
+    if (m_hooks.pauseTimer)
+        m_hooks.pauseTimer();
+    // Whatever happens below, the flags of this notification end with it and polling resumes.
+    const auto finish = qScopeGuard([this] {
+        if (m_hooks.resumeTimer)
+            m_hooks.resumeTimer();
+        m_selfCopy = false;
+        m_captureOwnWindow = false;
+    });
+
+    const WindowHandle front = m_desktop.foregroundWindow();
+    if (!gateOpen(front) || snapshot.secret)
+        return;
+
+    Candidate candidate;
+    try {
+        gatherSource(snapshot, front, candidate);
+        if (readContent(snapshot, candidate))
+            rulesAndStore(candidate);
+    } catch (const std::exception &error) {
+        emit captureFailed(QString::fromUtf8(error.what()));
+    }
+    if (!candidate.pasteWindow.isEmpty() && m_hooks.pasteIntoWindow)
+        m_hooks.pasteIntoWindow(candidate.pasteWindow);
+}
+
+bool CapturePipeline::gateOpen(WindowHandle front) const
+{
+    if (!m_captureOn || m_selfCopy)
+        return false;
+    const bool mainInFront = m_hooks.isMainWindow && m_hooks.isMainWindow(front);
+    const bool browserShowing = m_hooks.browserTabShowing && m_hooks.browserTabShowing();
+    return !mainInFront || m_captureOwnWindow || browserShowing;
+}
+
+void CapturePipeline::gatherSource(const ClipboardSnapshot &snapshot, WindowHandle front, Candidate &candidate)
+{
+    candidate.window = m_desktop.windowTitle(front);
+    if (!snapshot.canOpen)
+        return;
+    if (snapshot.isOffered(ClipFormat::Html) && snapshot.html) {
+        const HtmlSource source = parseHtmlFormat(*snapshot.html);
+        candidate.notes = source.notes;
+        candidate.address = source.address;
+    }
+    if (m_hooks.sourceAddress)
+        candidate.address = m_hooks.sourceAddress(candidate.address, candidate.window, front);
+}
+
+bool CapturePipeline::readContent(const ClipboardSnapshot &snapshot, Candidate &candidate)
+{
+    if (!snapshot.canOpen)
+        return false;
+    if (snapshot.isOffered(ClipFormat::RichText) && snapshot.richText)
+        return readRichText(snapshot, candidate);
+    if (!snapshot.isOffered(ClipFormat::Text) && !snapshot.isOffered(ClipFormat::UnicodeText)) {
+        if (snapshot.isOffered(ClipFormat::Bitmap))
+            return readPicture(snapshot, cliptype::Bitmap, candidate);
+        if (snapshot.isOffered(ClipFormat::MetafilePict))
+            return readPicture(snapshot, cliptype::Metafile, candidate);
+        if (snapshot.isOffered(ClipFormat::HDrop) && !m_settings.values().ignoreHDrops)
+            return readFileList(snapshot, candidate);
+        return false;
+    }
+    return readPlainText(snapshot, candidate);
+}
+
+bool CapturePipeline::isRepeat(const QString &rememberedText)
+{
+    if (m_editCache.text() != m_lastClipText)
+        return false;
+    m_editCache.setText(rememberedText);
+    return true;
+}
+
+bool CapturePipeline::readRichText(const ClipboardSnapshot &snapshot, Candidate &candidate)
+{
+    const QString remembered = m_editCache.text();
+    m_editCache.setMode(TextBuffer::Mode::Rich);
+    m_editCache.clear();
+    if (!m_editCache.pasteRtf(*snapshot.richText)) {
+        // Rich text that cannot be read is not stored; the buffer keeps what it had.
+        m_editCache.setText(remembered);
+        return false;
+    }
+    if (isRepeat(remembered))
+        return false;
+    m_lastClipText = m_editCache.text();
+    candidate.size = m_editCache.serialize().size();
+
+    if (!snapshot.unicodeText) {
+        // Rich text without plain text: a picture that came with it is the clip.
+        if (snapshot.bitmap)
+            return readPicture(snapshot, cliptype::Bitmap, candidate);
+        if (snapshot.enhMetafile)
+            return readPicture(snapshot, cliptype::Metafile, candidate);
+        return false;
+    }
+    candidate.name = snapshot.unicodeText->left(kNameLength);
+    if (candidate.address.isEmpty())
+        candidate.address = addressFromName(candidate.name);
+    if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
+        return false;
+    candidate.type = cliptype::Rtf;
+    candidate.kind = ClipKind::Rtf;
+    return true;
+}
+
+bool CapturePipeline::readPicture(const ClipboardSnapshot &snapshot, const QString &type, Candidate &candidate)
+{
+    if (type == cliptype::Bitmap) {
+        if (!snapshot.bitmap)
+            return false;
+        m_imageCache.setBitmap(*snapshot.bitmap);
+    } else {
+        if (!snapshot.enhMetafile)
+            return false;
+        m_imageCache.setMetafile(*snapshot.enhMetafile);
+    }
+    candidate.size = m_imageCache.serialize().size();
+    const QSize dimensions = m_imageCache.dimensions();
+    candidate.name = QStringLiteral("Image %1 x %2").arg(dimensions.width()).arg(dimensions.height());
+    if (tooLarge(candidate.size, m_settings.values().ignoreImage, m_settings.values().imageSize))
+        return false;
+    candidate.type = type;
+    candidate.kind = ClipKind::Picture;
+    return true;
+}
+
+bool CapturePipeline::readFileList(const ClipboardSnapshot &snapshot, Candidate &candidate)
+{
+    if (!snapshot.files)
+        return false;
+    QString list;
+    for (const QString &path : *snapshot.files)
+        list += path.left(kMaxPathLength) + QLatin1Char('\n');
+    const QString remembered = m_editCache.text();
+    m_editCache.setText(list);
+    if (isRepeat(remembered))
+        return false;
+    m_lastClipText = m_editCache.text();
+    candidate.size = m_editCache.serialize().size();
+    candidate.name = printableText(m_editCache.text(), kNameLength);
+    if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
+        return false;
+    candidate.type = cliptype::DropFiles;
+    candidate.kind = ClipKind::FileList;
+    return true;
+}
+
+bool CapturePipeline::readPlainText(const ClipboardSnapshot &snapshot, Candidate &candidate)
+{
+    if (!snapshot.unicodeText)
+        return false;
+    m_editCache.setMode(TextBuffer::Mode::Rich);
+    m_editCache.setDefaultFormat(m_settings.values().defFont, m_settings.values().defSize);
+    const QString remembered = m_editCache.text();
+    m_editCache.setText(*snapshot.unicodeText);
+    if (isRepeat(remembered))
+        return false;
+    m_lastClipText = m_editCache.text();
+    candidate.size = m_editCache.serialize().size();
+    candidate.name = m_editCache.text().left(kNameLength);
+    if (candidate.address.isEmpty())
+        candidate.address = addressFromName(candidate.name);
+    if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
+        return false;
+    candidate.type = cliptype::Text;
+    candidate.kind = ClipKind::Text;
+    return true;
+}
+
+void CapturePipeline::rulesAndStore(Candidate &candidate)
+{
+    const bool textLike = candidate.kind != ClipKind::Picture;
+    const QString content = textLike ? m_editCache.text() : QString();
+    const RuleDecision decision = m_rules.MatchRules(candidate.name, candidate.window, candidate.kind, content,
+                                                     candidate.address, m_defaultCategoryId);
+    candidate.pasteWindow = decision.pasteWindow;
+    if (decision.drop)
+        return;
+    if (textLike && !decision.searchLines.isEmpty()) {
+        // Both replacements run before anything is written, so a failing pattern leaves no trace.
+        const QString text = m_rules.ReplacePatterns(content, decision.searchLines, decision.replaceLines);
+        const QString name = m_rules.ReplacePatterns(candidate.name, decision.searchLines, decision.replaceLines);
+        m_editCache.setText(text);
+        candidate.name = name;
+    }
+    StoreClip(candidate.name, QString::number(candidate.size), decision.prompt, candidate.notes,
+              QString::number(decision.target), candidate.address, candidate.type, candidate.window);
+    if (m_settings.values().playWav && m_hooks.playSound)
+        m_hooks.playSound(m_settings.values().wavFile);
+}
+
+QByteArray CapturePipeline::serializeContent(const QString &type) const
+{
+    if (type == cliptype::Text || type == cliptype::Rtf || type == cliptype::DropFiles)
+        return m_editCache.serialize();
+    return m_imageCache.serialize();
+}
+
+qint64 CapturePipeline::StoreClip(const QString &name, const QString &sizeText, bool prompt, const QString &notes,
+                                  const QString &target, const QString &address, const QString &type,
+                                  const QString &window)
+{
+    const qint64 targetId = target.toLongLong();
+    const QString date = m_dateFormat->format(QDateTime::currentDateTime());
+    QByteArray content = serializeContent(type);
+
+    qint64 clipId = 0;
+    bool appended = false;
+    if (type == cliptype::Text && m_appendMode) {
+        const qint64 last = m_store.highestClipId(targetId);
+        if (last != 0) {
+            const QString newText = m_editCache.text();
+            m_editCache.load(m_store.ReadBlob(last));
+            m_editCache.setText(m_editCache.text() + QLatin1Char('\n') + newText);
+            content = m_editCache.serialize();
+            m_store.replaceBlob(last, content);
+            m_store.setClipSize(last, content.size());
+            clipId = last;
+            appended = true;
+        }
+    }
+    if (!appended) {
+        Clip clip;
+        clip.categoryId = targetId;
+        clip.name = name;
+        clip.size = sizeText.toLongLong();
+        clip.date = date;
+        clip.window = window;
+        clip.type = type;
+        clip.url = address;
+        clipId = m_store.insertClipWithContent(clip, content);
+    }
+
+    if (prompt) {
+        if (m_hooks.askComments) {
+            if (const std::optional<QString> comments = m_hooks.askComments())
+                m_store.setClipNotes(clipId, *comments);
+        }
+    } else if (!notes.isEmpty()) {
+        m_store.setClipNotes(clipId, notes);
+    }
+    emit clipStored(clipId, targetId, appended);
+    return clipId;
+}
+
+} // namespace nim

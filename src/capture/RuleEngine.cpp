@@ -1,0 +1,215 @@
+#include "capture/RuleEngine.h"
+#include "capture/RegexReplace.h"
+#include "store/Clip.h"
+#include "store/ClipStore.h"
+#include "store/DbError.h"
+
+namespace nim {
+
+namespace {
+
+// Blanks and control characters around a rule value are not part of it.
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
+}
+
+QString trimValue(const QString &value)
+{
+    qsizetype start = 0;
+    qsizetype end = value.size();
+    while (start < end && isTrimmed(value.at(start)))
+        ++start;
+    while (end > start && isTrimmed(value.at(end - 1)))
+        --end;
+    return value.mid(start, end - start);
+}
+
+// Only the letters a to z are folded, so accented letters compare exactly.
+QString foldAscii(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return folded;
+}
+
+// A stored index: decimal digits only; anything else is no index at all.
+int storedIndex(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+struct Candidate
+{
+    const QString &name;
+    const QString &window;
+    ClipKind kind;
+    const QString &content;
+    const QString &address;
+};
+
+bool conditionHolds(const QString &fieldText, const QString &operatorText, const QString &valueText,
+                    const Candidate &candidate)
+{
+    const int field = storedIndex(fieldText);
+    if (field < 0 || field >= ruleFieldTexts().size())
+        return false;
+    if (field >= kFirstKindField)
+        return int(candidate.kind) == field;
+
+    const int op = storedIndex(operatorText);
+    if (op < 0 || op >= ruleOperatorTexts().size())
+        return false;
+    const QString *tested = nullptr;
+    switch (field) {
+    case 0:
+        tested = &candidate.content;
+        break;
+    case 1:
+        tested = &candidate.window;
+        break;
+    case 2:
+        tested = &candidate.address;
+        break;
+    default:
+        tested = &candidate.name;
+        break;
+    }
+    const QString subject = foldAscii(*tested);
+    const QString value = foldAscii(trimValue(valueText));
+    // An empty value occurs nowhere.
+    const bool occurs = !value.isEmpty() && subject.contains(value);
+    switch (op) {
+    case 0:
+        return occurs;
+    case 1:
+        return !occurs;
+    case 2:
+        return subject == value;
+    default:
+        return subject != value;
+    }
+}
+
+bool categoryExists(ClipStore &store, qint64 id)
+{
+    Statement query(store.database(), u"SELECT 1 FROM CATEGORIES WHERE ROWID = ?");
+    query.bindInt64(1, id);
+    return query.step();
+}
+
+} // namespace
+
+std::optional<ClipKind> clipKindOfType(const QString &type)
+{
+    if (type == QLatin1String("Text"))
+        return ClipKind::Text;
+    if (type == QLatin1String("RTF"))
+        return ClipKind::Rtf;
+    if (type == QLatin1String("Bitmap") || type == QLatin1String("Metafile"))
+        return ClipKind::Picture;
+    if (type == QLatin1String("Drop Files"))
+        return ClipKind::FileList;
+    return std::nullopt;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < length)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+RuleEngine::RuleEngine(ClipStore &store)
+    : m_store(store)
+{}
+
+RuleDecision RuleEngine::MatchRules(const QString &name, const QString &window, ClipKind kind, const QString &content,
+                                    const QString &address, qint64 defaultCategory)
+{
+    RuleDecision decision;
+    decision.target = defaultCategory;
+    if (!m_enabled)
+        return decision;
+
+    const Candidate candidate{name, window, kind, content, address};
+    const QStringList order = splitLines(m_store.ReadSetting(QStringLiteral("RuleSeq")));
+    for (const QString &ruleName : order) {
+        try {
+            Statement rule(m_store.database(), u"SELECT * FROM RULES WHERE Name = ?");
+            rule.bindText(1, ruleName);
+            if (!rule.step())
+                continue;
+            const bool first = conditionHolds(rule.text(u"Field1"), rule.text(u"Op1"), rule.text(u"Val1"), candidate);
+            const bool second = conditionHolds(rule.text(u"Field2"), rule.text(u"Op2"), rule.text(u"Val2"), candidate);
+            const QString logic = rule.text(u"Logic");
+            bool matched = false;
+            if (logic == QLatin1String("0"))
+                matched = first;
+            else if (logic == QLatin1String("1"))
+                matched = first && second;
+            else if (logic == QLatin1String("2"))
+                matched = first || second;
+            if (!matched)
+                continue;
+
+            const QString folder = trimValue(rule.text(u"FolderName"));
+            if (folder.isEmpty()) {
+                decision.drop = true;
+            } else {
+                // A rule naming a category that was deleted since would file clips where nobody sees them.
+                bool numeric = false;
+                const qint64 target = folder.toLongLong(&numeric);
+                if (numeric && categoryExists(m_store, target))
+                    decision.target = target;
+            }
+            decision.prompt = rule.text(u"Prompt") == QLatin1String("1");
+            decision.pasteWindow = rule.text(u"PasteWin");
+            decision.searchLines = splitLines(rule.text(u"RepSrc"));
+            decision.replaceLines = splitLines(rule.text(u"RepNew"));
+            return decision;
+        } catch (const DbError &) {
+            // A rule that cannot be read is skipped like one that does not exist.
+            continue;
+        }
+    }
+    return decision;
+}
+
+QString RuleEngine::ReplacePatterns(const QString &text, const QStringList &searchLines,
+                                    const QStringList &replaceLines)
+{
+    return nim::ReplacePatterns(text, searchLines, replaceLines);
+}
+
+RuleDecision RuleEngine::matchStoredClip(const Clip &clip, qint64 defaultCategory, const QString &content)
+{
+    // A type the rules do not know gets a kind that no type test names.
+    const ClipKind kind = clipKindOfType(clip.type).value_or(static_cast<ClipKind>(0));
+    return MatchRules(clip.name, clip.window, kind, content, clip.url, defaultCategory);
+}
+
+} // namespace nim

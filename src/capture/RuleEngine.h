@@ -1,0 +1,71 @@
+#pragma once
+
+#include "capture/CaptureRules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nim {
+
+class ClipStore;
+struct Clip;
+
+/// What a rule condition can test, in the order stored in RULES.Field1 and Field2.
+inline const QStringList &ruleFieldTexts()
+{
+    static const QStringList texts = {
+        QStringLiteral("Text"),    QStringLiteral("Window"), QStringLiteral("URL"),      QStringLiteral("Name"),
+        QStringLiteral("Is Text"), QStringLiteral("Is RTF"), QStringLiteral("Is Image"), QStringLiteral("Is DropFile")};
+    return texts;
+}
+
+/// How a rule condition compares, in the order stored in RULES.Op1 and Op2.
+inline const QStringList &ruleOperatorTexts()
+{
+    static const QStringList texts = {QStringLiteral("contains"), QStringLiteral("does not contain"),
+                                      QStringLiteral("is equal to"), QStringLiteral("does not equal")};
+    return texts;
+}
+
+/// First field index that tests the clip's kind instead of comparing a text.
+constexpr int kFirstKindField = 4;
+
+/// The rule kind of a stored clip type ("Text", "RTF", "Bitmap", "Metafile", "Drop Files"); nothing for
+/// any other type.
+std::optional<ClipKind> clipKindOfType(const QString &type);
+
+/// Splits stored multi-line text at CR LF, LF or CR. A final line break does not start another line, and
+/// the empty text has no lines.
+QStringList splitLines(const QString &text);
+
+/// The capture rules kept in the RULES table, run in the order of the RuleSeq setting. Rules are read
+/// afresh for every clip; nothing is cached.
+class RuleEngine : public CaptureRules
+{
+public:
+    explicit RuleEngine(ClipStore &store);
+
+    /// The first rule in RuleSeq order whose conditions hold decides; `defaultCategory` when none does, when
+    /// the rules are switched off, or when the matching rule names a category that no longer exists.
+    RuleDecision MatchRules(const QString &name, const QString &window, ClipKind kind, const QString &content,
+                            const QString &address, qint64 defaultCategory) override;
+    /// `text` with every search line's matches replaced; throws RegexError when a pattern fails.
+    QString ReplacePatterns(const QString &text, const QStringList &searchLines,
+                            const QStringList &replaceLines) override;
+
+    /// The decision for a clip already stored: its name, window, URL and the kind of its type, with `content`
+    /// as the text the "Text" conditions see (empty when the caller does not read the content).
+    RuleDecision matchStoredClip(const Clip &clip, qint64 defaultCategory, const QString &content = {});
+
+    /// The "Rules Enabled" switch: when off, every clip goes to the default category untouched.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+private:
+    ClipStore &m_store;
+    bool m_enabled = true;
+};
+
+} // namespace nim

@@ -1,0 +1,176 @@
+#include "app/CommandLine.h"
+#include "app/TfrmMain.h"
+#include "capture/CapturePipeline.h"
+#include "platform/fake/FakePlatform.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeUserSettings.h"
+#include "store/ClipStore.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nim;
+
+/// The main window on the fake desktop with a store in a temporary folder.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartCreatesCategories();
+    void commandItems_data();
+    void commandItems();
+    void objectNamesAreUnique();
+    void captureOnIsRememberedAndShared();
+
+private:
+    std::unique_ptr<TfrmMain> start();
+    ClipboardContent text(const QString &value)
+    {
+        ClipboardContent content;
+        content.plainText = value;
+        return content;
+    }
+
+    QTemporaryDir m_dir;
+    FakePlatform m_platform;
+    FakeUserSettings m_userSettings;
+    FakeSecretStore m_secrets;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+std::unique_ptr<TfrmMain> TestMainWindow::start()
+{
+    auto window = std::make_unique<TfrmMain>(m_platform, m_userSettings, m_secrets);
+    CommandLine line;
+    line.dataDir = m_dir.path();
+    window->FormCreate(line);
+    return window;
+}
+
+void TestMainWindow::init()
+{
+    m_platform.fakeDesktop().setForeground(QStringLiteral("Text Editor"));
+    m_window = start();
+}
+
+void TestMainWindow::cleanup()
+{
+    if (m_window)
+        m_window->FormCloseQuery();
+    m_window.reset();
+    QFile::remove(m_dir.filePath(QStringLiteral("nimbrelle.db3")));
+}
+
+void TestMainWindow::firstStartCreatesCategories()
+{
+    ClipStore &store = m_window->store();
+    QCOMPARE(store.ReadSetting(QStringLiteral("TrashCat40")), QStringLiteral("1"));
+    QCOMPARE(store.ReadSetting(QStringLiteral("DefCat40")), QStringLiteral("2"));
+    QCOMPARE(store.category(1)->name, QStringLiteral("Trash"));
+    QCOMPARE(store.category(2)->name, QStringLiteral("Nimbrelle"));
+    QCOMPARE(store.category(2)->purgeOpts, QStringLiteral("N00000"));
+
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("first clip")));
+    const QList<Clip> clips = store.clipsInCategory(2);
+    QCOMPARE(clips.size(), 1);
+    QCOMPARE(clips.first().window, QStringLiteral("Text Editor"));
+}
+
+void TestMainWindow::commandItems_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("new") << "mnuNew"
+                         << "&New (Manual Entry)"
+                         << "Ctrl+N" << true;
+    QTest::newRow("print") << "mnuPrint"
+                           << "&Print ..."
+                           << "Ctrl+P" << false;
+    QTest::newRow("delete") << "mnuDelete"
+                            << "&Delete"
+                            << "Shift+Del" << false;
+    QTest::newRow("search") << "mnuSearchClips"
+                            << "&Search Clips..."
+                            << "Ctrl+Alt+F" << true;
+    QTest::newRow("full pane") << "mnuFullPane"
+                               << "&Full Pane View"
+                               << "F11" << true;
+    QTest::newRow("new category") << "mnuNewCat"
+                                  << "New &Category"
+                                  << "Ctrl+Ins" << true;
+    QTest::newRow("capture area") << "mnuCaptureArea"
+                                  << "Capture Screen Area"
+                                  << "Ctrl+Shift+F12" << true;
+    QTest::newRow("list copy") << "popCopy"
+                               << "&Copy Clip"
+                               << "Ctrl+C" << true;
+    QTest::newRow("tray exit") << "ExitNimbrelle1"
+                               << "Exit Nimbrelle"
+                               << "" << true;
+    QTest::newRow("toolbar delete") << "tbDelete"
+                                    << "Delete Clip"
+                                    << "" << false;
+}
+
+void TestMainWindow::commandItems()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, enabled);
+    auto *action = m_window->findChild<QAction *>(objectName);
+    QVERIFY2(action, qPrintable(objectName));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut().toString(), shortcut);
+    QCOMPARE(action->isEnabled(), enabled);
+}
+
+void TestMainWindow::objectNamesAreUnique()
+{
+    QSet<QString> names;
+    const QList<QAction *> all = m_window->findChildren<QAction *>();
+    for (QAction *action : all) {
+        if (action->objectName().isEmpty())
+            continue;
+        QVERIFY2(!names.contains(action->objectName()), qPrintable(action->objectName()));
+        names.insert(action->objectName());
+    }
+    QVERIFY(names.size() > 100);
+}
+
+void TestMainWindow::captureOnIsRememberedAndShared()
+{
+    auto *menuItem = m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"));
+    auto *trayItem = m_window->findChild<QAction *>(QStringLiteral("popCapOn"));
+    QVERIFY(menuItem->isChecked() && trayItem->isChecked());
+
+    trayItem->trigger();
+    QVERIFY(!menuItem->isChecked());
+    QVERIFY(!trayItem->isChecked());
+    QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("1"));
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("while off")));
+    QCOMPARE(m_window->store().clipCount(2), qint64(0));
+
+    // Off survives a restart.
+    m_window->FormCloseQuery();
+    m_window = start();
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"))->isChecked());
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("still off")));
+    QCOMPARE(m_window->store().clipCount(2), qint64(0));
+
+    m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"))->trigger();
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("on again")));
+    QCOMPARE(m_window->store().clipCount(2), qint64(1));
+    QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
