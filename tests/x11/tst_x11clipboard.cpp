@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -39,6 +40,7 @@ private slots:
     void readsXclip();
     void writesWhatXclipReads_data();
     void writesWhatXclipReads();
+    void ownWriteWhileTheUiThreadIsBusy();
     void ownerThatNeverAnswers_data();
     void ownerThatNeverAnswers();
     void largeTransfer_data();
@@ -370,6 +372,19 @@ void TestX11Clipboard::writesWhatXclipReads()
         }
     }
     QCOMPARE(m_changes->size(), 1);
+}
+
+void TestX11Clipboard::ownWriteWhileTheUiThreadIsBusy()
+{
+    // A command that writes and then keeps the UI thread busy for longer than a foreign owner may take still gets
+    // its own content read.
+    ClipboardContent content;
+    content.plainText = QStringLiteral("written, then busy");
+    QVERIFY(m_clipboard->write(content));
+    QThread::msleep(1500);
+    const ClipboardSnapshot snapshot = nextChange();
+    QVERIFY(snapshot.ownedByUs);
+    QCOMPARE(describe(snapshot), QStringLiteral("formats=UnicodeText,Text text=written, then busy"));
 }
 
 void TestX11Clipboard::ownerThatNeverAnswers_data()

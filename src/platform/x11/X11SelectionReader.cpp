@@ -161,6 +161,9 @@ void X11SelectionReader::readChange(const Change &change)
     }
     m_property = m_properties[m_propertyTurn++ % std::size(m_properties)];
     m_changeDeadline = std::chrono::steady_clock::now() + kChangeBudget;
+    // Our own UI thread answers for our own content; it may be busy for a moment, but it will answer, and only
+    // this worker waits for it.
+    m_requestTimeout = std::chrono::milliseconds(snapshot.ownedByUs ? kOwnRequestTimeoutMs : kRequestTimeoutMs);
 
     QByteArray targetList;
     const Fetch listed = fetch(m_targets, change.time, &targetList);
@@ -343,7 +346,7 @@ void X11SelectionReader::drainEvents()
 
 std::chrono::steady_clock::time_point X11SelectionReader::requestDeadline() const
 {
-    const auto request = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+    const auto request = std::chrono::steady_clock::now() + m_requestTimeout;
     return std::min(request, m_changeDeadline);
 }
 

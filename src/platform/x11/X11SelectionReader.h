@@ -41,6 +41,8 @@ public:
     static constexpr qint64 kDefaultSizeLimit = 64 * 1024 * 1024;
     /// How long one request may wait for the owner; after one timeout the rest of that change is skipped.
     static constexpr int kRequestTimeoutMs = 1000;
+    /// The same for content this program wrote, which its own UI thread serves.
+    static constexpr int kOwnRequestTimeoutMs = 5000;
 
 signals:
     /// One change was read (or given up); `initial` marks the content found at start, which is no change.
@@ -91,6 +93,7 @@ private:
     xcb_atom_t m_property = XCB_NONE; ///< the property of the change being read
     unsigned m_propertyTurn = 0;
     std::chrono::steady_clock::time_point m_changeDeadline;
+    std::chrono::milliseconds m_requestTimeout{kRequestTimeoutMs};
     uint8_t m_xfixesEvent = 0;
     int m_wakeFd = -1;
     std::deque<Change> m_pending;
