@@ -269,10 +269,21 @@ QImage readTrueColour(const Bytes &b, const Header &h, qsizetype stride)
         const uchar *src = b.at(h.dataOffset + row * stride);
         auto *dest = reinterpret_cast<QRgb *>(image.scanLine(int(h.topDown ? row : h.height - 1 - row)));
         if (standard32) {
+            std::memcpy(dest, src, size_t(h.width) * 4);
+            if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+                for (qint64 x = 0; x < h.width; ++x) {
+                    dest[x] = qFromLittleEndian<quint32>(src + 4 * x);
+                }
+            }
+            quint32 seen = 0;
             for (qint64 x = 0; x < h.width; ++x) {
-                const quint32 pixel = qFromLittleEndian<quint32>(src + 4 * x);
-                dest[x] = hasAlpha ? pixel : (pixel | 0xFF000000u);
-                anyAlpha |= (pixel >> 24) != 0;
+                seen |= dest[x];
+            }
+            anyAlpha |= (seen >> 24) != 0;
+            if (!hasAlpha) {
+                for (qint64 x = 0; x < h.width; ++x) {
+                    dest[x] |= 0xFF000000u;
+                }
             }
         } else if (h.bits == 24) {
             for (qint64 x = 0; x < h.width; ++x) {
@@ -429,8 +440,12 @@ QByteArray BmpCodec::write(const QImage &source)
         const uchar *src = image.constScanLine(height - 1 - row);
         char *dest = data + row * stride;
         if (bits == 32) {
-            for (int x = 0; x < width; ++x) {
-                qToLittleEndian(reinterpret_cast<const QRgb *>(src)[x], dest + 4 * x);
+            if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+                std::memcpy(dest, src, size_t(width) * 4);
+            } else {
+                for (int x = 0; x < width; ++x) {
+                    qToLittleEndian(reinterpret_cast<const QRgb *>(src)[x], dest + 4 * x);
+                }
             }
         } else if (bits == 24) {
             const auto *pixels = reinterpret_cast<const QRgb *>(src);

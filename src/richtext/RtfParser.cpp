@@ -400,7 +400,8 @@ bool Parser::parse(const QByteArray &rtf)
     }
     flushBytes();
     if (m_highSurrogate != 0) {
-        emitChar(0xFFFD);
+        m_highSurrogate = 0;
+        emitText(u"\uFFFD");
     }
     flushRun();
     if (m_paraHasContent || m_pendingTabs > 0) {
@@ -917,8 +918,29 @@ void Parser::flushBytes()
     if (m_bytes.isEmpty()) {
         return;
     }
+    if (m_highSurrogate != 0) {
+        m_highSurrogate = 0;
+        emitText(u"\uFFFD");
+    }
     const Group &g = top();
     const int codePage = codePageFor(g.dest, g.chars);
+    if (codePage != m_tableCodePage) {
+        m_tableCodePage = codePage;
+        m_table = CodePage::singleByteTable(codePage);
+    }
+    if (m_table && g.dest == Destination::Text) {
+        // The common case: decode straight into the run.
+        if (startRun()) {
+            const qsizetype start = m_run.size();
+            m_run.resize(start + m_bytes.size());
+            QChar *dest = m_run.data() + start;
+            for (qsizetype i = 0; i < m_bytes.size(); ++i) {
+                dest[i] = QChar((*m_table)[static_cast<uchar>(m_bytes[i])]);
+            }
+        }
+        m_bytes.clear();
+        return;
+    }
     m_decoded.clear();
     if (codePage == CodePage::kSymbol) {
         const QString font = fontNameOf(g.chars.font);
@@ -930,10 +952,6 @@ void Parser::flushBytes()
         CodePage::decode(codePage, m_bytes.constData(), m_bytes.size(), m_decoded);
     }
     m_bytes.clear();
-    if (m_highSurrogate != 0) {
-        m_highSurrogate = 0;
-        emitText(QString(QChar(0xFFFD)));
-    }
     emitText(m_decoded);
 }
 
@@ -942,9 +960,9 @@ void Parser::emitChar(char16_t c)
     flushBytes();
     if (m_highSurrogate != 0) {
         m_highSurrogate = 0;
-        emitText(QString(QChar(0xFFFD)));
+        emitText(u"\uFFFD");
     }
-    emitText(QString(QChar(c)));
+    emitText(QStringView(&c, 1));
 }
 
 void Parser::emitUnicode(int value)
@@ -955,45 +973,53 @@ void Parser::emitUnicode(int value)
     }
     const auto c = static_cast<char16_t>(value < 0 ? value + 65536 : value);
     if (QChar::isLowSurrogate(c) && m_highSurrogate != 0) {
-        const QChar pair[2] = {QChar(m_highSurrogate), QChar(c)};
+        const char16_t pair[2] = {m_highSurrogate, c};
         m_highSurrogate = 0;
-        emitText(QString(pair, 2));
+        emitText(QStringView(pair, 2));
         return;
     }
     if (m_highSurrogate != 0) {
         m_highSurrogate = 0;
-        emitText(QString(QChar(0xFFFD)));
+        emitText(u"\uFFFD");
     }
     if (QChar::isHighSurrogate(c)) {
         m_highSurrogate = c;
     } else if (QChar::isLowSurrogate(c)) {
-        emitText(QString(QChar(0xFFFD)));
+        emitText(u"\uFFFD");
     } else if (c >= 0x20 || c == u'\t') {
-        emitText(QString(QChar(c)));
+        emitText(QStringView(&c, 1));
     }
 }
 
-void Parser::emitText(const QString &text)
+bool Parser::startRun()
+{
+    const Group &g = top();
+    if (g.chars.hidden) {
+        return false;
+    }
+    if (g.chars != m_runState) {
+        flushRun();
+        m_runState = g.chars;
+    }
+    if (m_pendingTabs > 0) {
+        m_run.append(QString(m_pendingTabs, u'\t'));
+        m_pendingTabs = 0;
+    } else if (m_pendingSpace) {
+        m_run.append(u' ');
+    }
+    m_pendingSpace = false;
+    m_paraHasContent = true;
+    return true;
+}
+
+void Parser::emitText(QStringView text)
 {
     Group &g = top();
     switch (g.dest) {
     case Destination::Text:
-        if (g.chars.hidden || text.isEmpty()) {
-            return;
+        if (!text.isEmpty() && startRun()) {
+            m_run.append(text);
         }
-        if (g.chars != m_runState) {
-            flushRun();
-            m_runState = g.chars;
-        }
-        if (m_pendingTabs > 0) {
-            m_run.append(QString(m_pendingTabs, u'\t'));
-            m_pendingTabs = 0;
-        } else if (m_pendingSpace) {
-            m_run.append(u' ');
-        }
-        m_pendingSpace = false;
-        m_run.append(text);
-        m_paraHasContent = true;
         return;
     case Destination::FontTable:
         for (const QChar c : text) {

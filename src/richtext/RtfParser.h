@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -131,7 +132,8 @@ private:
     void closeGroup();
     void flushBytes();
     void flushRun();
-    void emitText(const QString &text);
+    void emitText(QStringView text);
+    bool startRun();
     void emitChar(char16_t c);
     void emitUnicode(int value);
     void endParagraph();
@@ -155,6 +157,8 @@ private:
     int m_docCodePage = 1252;
 
     QByteArray m_bytes; ///< 8-bit text not yet decoded
+    int m_tableCodePage = -1;
+    const std::array<char16_t, 256> *m_table = nullptr; ///< decoding table of m_tableCodePage
     QString m_decoded;
     QString m_run;
     CharState m_runState;
