@@ -202,9 +202,16 @@ void TestX11Desktop::activateRestoresMinimisedWindow()
     const auto targetA = startTarget(QStringLiteral("Minimised A"), a);
     const auto targetB = startTarget(QStringLiteral("Other B"), b);
     QVERIFY(a && b);
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(a)});
-    QTRY_VERIFY(m_desktop->isMinimized(a));
+    const auto minimise = [&] {
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(a)});
+        return QTest::qWaitFor([&] { return m_desktop->isMinimized(a); });
+    };
+    QVERIFY(minimise());
     QVERIFY(m_desktop->isWindowVisible(a)); // minimised windows count as shown
+    m_desktop->restore(a);
+    QTRY_VERIFY(!m_desktop->isMinimized(a));
+
+    QVERIFY(minimise());
     QVERIFY(m_desktop->activate(b));
 
     const PlatformResult result = m_desktop->activate(a);

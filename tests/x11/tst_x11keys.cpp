@@ -101,6 +101,12 @@ void TestX11Keys::typesTextExactly_data()
     // More different characters than there are spare keys: keys are bound again while typing.
     const QString cyrillic = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("many characters the layout lacks") << cyrillic << cyrillic;
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("The quick brown fox jumps over the lazy dog; 0123456789.\r");
+    QString longExpected = longText;
+    longExpected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QTest::newRow("long") << longText << longExpected;
     QTest::newRow("mixed") << QStringLiteral("Grüße, Émile: 5 € – ж 😀\tOK\r")
                            << QStringLiteral("Grüße, Émile: 5 € – ж 😀\tOK\n");
 }
@@ -113,10 +119,11 @@ void TestX11Keys::typesTextExactly()
     clock.start();
     m_injector->typeText(text);
     const qint64 elapsed = clock.elapsed();
-    QTRY_COMPARE(received(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(received(), expected, 20000);
+    const qint64 arrived = clock.elapsed();
     QTest::qWait(200);
     QCOMPARE(received(), expected); // nothing more arrives
-    qInfo("typed %lld characters in %lld ms", qlonglong(text.size()), elapsed);
+    qInfo("typed %lld characters in %lld ms, all arrived after %lld ms", qlonglong(text.size()), elapsed, arrived);
 }
 
 void TestX11Keys::ctrlVPastes()

@@ -130,6 +130,8 @@ std::optional<QRect> AtspiCaret::caret(qint64 pid, int timeoutMs)
     std::unique_lock lock(m_mutex);
     if (!m_thread.joinable())
         m_thread = std::thread(&AtspiCaret::run, this);
+    else if (m_requested > m_answered)
+        return std::nullopt; // still stuck with a program that does not answer: do not wait again
     const quint64 serial = ++m_requested;
     m_pid = pid;
     m_wake.notify_all();

@@ -20,7 +20,8 @@ public:
     AtspiCaret &operator=(const AtspiCaret &) = delete;
 
     /// The caret rectangle in screen coordinates of the focused text in the process `pid` (0: any
-    /// process); nothing when no program answers within `timeoutMs`.
+    /// process); nothing when no program answers within `timeoutMs`, or at once while an earlier question
+    /// is still unanswered.
     std::optional<QRect> caret(qint64 pid, int timeoutMs);
 
 private:

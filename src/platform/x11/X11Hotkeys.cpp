@@ -34,19 +34,18 @@ X11Hotkeys::X11Hotkeys(X11Context &context, QObject *parent)
     , m_keymap(X11Keymap::load(context.connection()))
     , m_xkbFirstEvent(xkbFirstEvent(context.connection()))
 {
-    m_ignoredState = quint16(XCB_MOD_MASK_LOCK | m_keymap.modifierMask(XKB_KEY_Num_Lock) |
-                             m_keymap.modifierMask(XKB_KEY_Scroll_Lock));
+    updateIgnoredState();
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11Hotkeys::~X11Hotkeys()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-    for (const Hotkey &hotkey : std::as_const(m_hotkeys)) {
-        if (hotkey.grabbed)
-            ungrab(hotkey);
-    }
+    // Qt closes its connection with the application: after that there is nothing left to release.
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    for (Hotkey &hotkey : m_hotkeys)
+        ungrab(hotkey);
     xcb_flush(m_context.connection());
 }
 
@@ -86,7 +85,7 @@ quint16 X11Hotkeys::stateFor(quint32 modifiers) const
     return state;
 }
 
-PlatformResult X11Hotkeys::grab(const Hotkey &hotkey)
+PlatformResult X11Hotkeys::grab(Hotkey &hotkey)
 {
     xcb_connection_t *connection = m_context.connection();
     struct Request
@@ -97,7 +96,7 @@ PlatformResult X11Hotkeys::grab(const Hotkey &hotkey)
     };
     QList<Request> requests;
     const QList<quint16> variants = lockVariants();
-    for (xcb_keycode_t keycode : hotkey.keycodes) {
+    for (xcb_keycode_t keycode : std::as_const(hotkey.keycodes)) {
         for (quint16 variant : variants) {
             const quint16 state = quint16(hotkey.state | variant);
             requests.append({keycode, state,
@@ -106,19 +105,17 @@ PlatformResult X11Hotkeys::grab(const Hotkey &hotkey)
         }
     }
     quint8 errorCode = 0;
-    QList<const Request *> taken;
     for (const Request &request : std::as_const(requests)) {
         XcbReply<xcb_generic_error_t> error(xcb_request_check(connection, request.cookie));
         if (!error)
-            taken.append(&request);
+            hotkey.grabs.append({request.keycode, request.state});
         else if (!errorCode || error->error_code == kBadAccess)
             errorCode = error->error_code;
     }
     if (!errorCode)
         return PlatformResult::ok();
     // Give back what we did get, so that the program holding the combination keeps working.
-    for (const Request *request : std::as_const(taken))
-        xcb_ungrab_key(connection, request->keycode, m_context.root(), request->state);
+    ungrab(hotkey);
     xcb_flush(connection);
     if (errorCode == kBadAccess)
         return PlatformResult::failed(
@@ -128,13 +125,28 @@ PlatformResult X11Hotkeys::grab(const Hotkey &hotkey)
             .arg(errorCode));
 }
 
-void X11Hotkeys::ungrab(const Hotkey &hotkey)
+void X11Hotkeys::ungrab(Hotkey &hotkey)
 {
-    const QList<quint16> variants = lockVariants();
-    for (xcb_keycode_t keycode : hotkey.keycodes) {
-        for (quint16 variant : variants)
-            xcb_ungrab_key(m_context.connection(), keycode, m_context.root(), quint16(hotkey.state | variant));
+    for (const auto &[keycode, state] : std::as_const(hotkey.grabs))
+        xcb_ungrab_key(m_context.connection(), keycode, m_context.root(), state);
+    hotkey.grabs.clear();
+}
+
+QList<xcb_keycode_t> X11Hotkeys::keycodesFor(quint32 virtualKey) const
+{
+    const xcb_keysym_t keysym = X11Keymap::keysymForVirtualKey(virtualKey);
+    QList<xcb_keycode_t> keycodes = m_keymap.keycodesOf(keysym);
+    if (keycodes.isEmpty()) {
+        if (const xcb_keycode_t keycode = m_keymap.keycodeForVirtualKey(virtualKey))
+            keycodes.append(keycode);
     }
+    return keycodes;
+}
+
+void X11Hotkeys::updateIgnoredState()
+{
+    m_ignoredState = quint16(XCB_MOD_MASK_LOCK | m_keymap.modifierMask(XKB_KEY_Num_Lock) |
+                             m_keymap.modifierMask(XKB_KEY_Scroll_Lock));
 }
 
 PlatformResult X11Hotkeys::registerHotkey(int id, quint32 modifiers, quint32 virtualKey)
@@ -143,13 +155,7 @@ PlatformResult X11Hotkeys::registerHotkey(int id, quint32 modifiers, quint32 vir
     hotkey.modifiers = modifiers;
     hotkey.virtualKey = virtualKey;
     hotkey.state = stateFor(modifiers);
-    const xcb_keysym_t keysym = X11Keymap::keysymForVirtualKey(virtualKey);
-    if (keysym)
-        hotkey.keycodes = m_keymap.keycodesOf(keysym);
-    if (hotkey.keycodes.isEmpty()) {
-        if (const xcb_keycode_t keycode = m_keymap.keycodeForVirtualKey(virtualKey))
-            hotkey.keycodes.append(keycode);
-    }
+    hotkey.keycodes = keycodesFor(virtualKey);
     if (hotkey.keycodes.isEmpty())
         return PlatformResult::failed(QCoreApplication::translate("nim::X11Hotkeys", "This keyboard has no such key."));
     for (auto it = m_hotkeys.cbegin(); it != m_hotkeys.cend(); ++it) {
@@ -161,7 +167,6 @@ PlatformResult X11Hotkeys::registerHotkey(int id, quint32 modifiers, quint32 vir
     const PlatformResult result = grab(hotkey);
     if (!result)
         return result;
-    hotkey.grabbed = true;
     m_hotkeys.insert(id, hotkey);
     xcb_flush(m_context.connection());
     return result;
@@ -172,8 +177,7 @@ void X11Hotkeys::unregisterHotkey(int id)
     auto it = m_hotkeys.find(id);
     if (it == m_hotkeys.end())
         return;
-    if (it->grabbed)
-        ungrab(*it);
+    ungrab(*it);
     m_hotkeys.erase(it);
     xcb_flush(m_context.connection());
 }
@@ -183,9 +187,8 @@ bool X11Hotkeys::suspendGrabs(xcb_keycode_t keycode, quint16 state)
     const quint16 pressed = quint16(state & 0xff & ~m_ignoredState);
     bool changed = false;
     for (Hotkey &hotkey : m_hotkeys) {
-        if (hotkey.grabbed && hotkey.state == pressed && hotkey.keycodes.contains(keycode)) {
+        if (!hotkey.grabs.isEmpty() && hotkey.state == pressed && hotkey.keycodes.contains(keycode)) {
             ungrab(hotkey);
-            hotkey.grabbed = false;
             hotkey.suspended = true;
             changed = true;
         }
@@ -202,8 +205,7 @@ void X11Hotkeys::resumeGrabs()
         if (!hotkey.suspended)
             continue;
         hotkey.suspended = false;
-        hotkey.grabbed = bool(grab(hotkey));
-        if (!hotkey.grabbed)
+        if (!grab(hotkey))
             qWarning("nim::X11Hotkeys: a hotkey could not be taken again after sending a keystroke");
         changed = true;
     }
@@ -213,39 +215,23 @@ void X11Hotkeys::resumeGrabs()
 
 void X11Hotkeys::keyboardMappingChanged()
 {
-    // Our own binding of a spare key while typing also lands here: only keys that really moved are
-    // grabbed again.
-    const X11Keymap keymap = X11Keymap::load(m_context.connection());
+    // Our own binding of spare keys while typing also lands here: only hotkeys whose keys really
+    // moved are grabbed again.
     const QList<quint16> oldVariants = lockVariants();
-    const X11Keymap oldKeymap = m_keymap;
-    m_keymap = keymap;
-    m_ignoredState = quint16(XCB_MOD_MASK_LOCK | m_keymap.modifierMask(XKB_KEY_Num_Lock) |
-                             m_keymap.modifierMask(XKB_KEY_Scroll_Lock));
+    m_keymap = X11Keymap::load(m_context.connection());
+    updateIgnoredState();
     const bool variantsChanged = lockVariants() != oldVariants;
     for (Hotkey &hotkey : m_hotkeys) {
-        Hotkey updated = hotkey;
-        updated.state = stateFor(hotkey.modifiers);
-        const xcb_keysym_t keysym = X11Keymap::keysymForVirtualKey(hotkey.virtualKey);
-        updated.keycodes = keysym ? m_keymap.keycodesOf(keysym) : QList<xcb_keycode_t>();
-        if (updated.keycodes.isEmpty()) {
-            if (const xcb_keycode_t keycode = m_keymap.keycodeForVirtualKey(hotkey.virtualKey))
-                updated.keycodes.append(keycode);
-        }
-        if (!variantsChanged && updated.keycodes == hotkey.keycodes && updated.state == hotkey.state)
+        const QList<xcb_keycode_t> keycodes = keycodesFor(hotkey.virtualKey);
+        const quint16 state = stateFor(hotkey.modifiers);
+        if (!variantsChanged && keycodes == hotkey.keycodes && state == hotkey.state)
             continue;
-        if (hotkey.grabbed) {
-            m_keymap = oldKeymap; // the old grabs carry the old lock bits
-            ungrab(hotkey);
-            m_keymap = keymap;
-        }
-        hotkey.keycodes = updated.keycodes;
-        hotkey.state = updated.state;
+        ungrab(hotkey);
+        hotkey.keycodes = keycodes;
+        hotkey.state = state;
         hotkey.heldKeycode = 0;
-        if (!hotkey.suspended) {
-            hotkey.grabbed = !hotkey.keycodes.isEmpty() && bool(grab(hotkey));
-            if (!hotkey.grabbed)
-                qWarning("nim::X11Hotkeys: a hotkey is lost after a keyboard layout change");
-        }
+        if (!hotkey.suspended && (hotkey.keycodes.isEmpty() || !grab(hotkey)))
+            qWarning("nim::X11Hotkeys: a hotkey is lost after a keyboard layout change");
     }
     xcb_flush(m_context.connection());
 }
@@ -267,7 +253,7 @@ bool X11Hotkeys::handleKey(const xcb_generic_event_t *event)
             }
             continue;
         }
-        if (!hotkey.grabbed || hotkey.state != state || !hotkey.keycodes.contains(key->detail))
+        if (hotkey.grabs.isEmpty() || hotkey.state != state || !hotkey.keycodes.contains(key->detail))
             continue;
         handled = true;
         m_context.setLastUserTime(key->time);

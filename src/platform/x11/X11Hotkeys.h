@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QList>
+#include <QPair>
 
 namespace nim {
 
@@ -39,7 +40,7 @@ private:
         quint32 virtualKey = 0;
         quint16 state = 0; ///< X modifier bits
         QList<xcb_keycode_t> keycodes;
-        bool grabbed = false;
+        QList<QPair<xcb_keycode_t, quint16>> grabs; ///< keycode and state of each grab we hold
         bool suspended = false;
         xcb_keycode_t heldKeycode = 0; ///< the key of a press not yet released (auto-repeat filter)
         xcb_timestamp_t releaseTime = 0;
@@ -51,8 +52,11 @@ private:
     QList<quint16> lockVariants() const;
     quint16 stateFor(quint32 modifiers) const;
     /// Grabs every keycode × lock variant; on failure releases what it took and returns the error.
-    PlatformResult grab(const Hotkey &hotkey);
-    void ungrab(const Hotkey &hotkey);
+    PlatformResult grab(Hotkey &hotkey);
+    void ungrab(Hotkey &hotkey);
+    /// The keycodes of the hotkey's key on the current keyboard mapping.
+    QList<xcb_keycode_t> keycodesFor(quint32 virtualKey) const;
+    void updateIgnoredState();
 
     X11Context &m_context;
     X11Keymap m_keymap;

@@ -8,6 +8,7 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -41,7 +42,8 @@ X11KeyInjector::X11KeyInjector(X11Context &context, X11Hotkeys &hotkeys)
 
 X11KeyInjector::~X11KeyInjector()
 {
-    if (!m_available)
+    // Qt closes its connection with the application: after that the server has dropped our keys.
+    if (!m_available || !QCoreApplication::instance())
         return;
     // Never leave a key held down or a character bound to a spare key.
     for (const DownKey &key : std::as_const(m_down))
