@@ -3,6 +3,7 @@
 #include "platform/UserSettings.h"
 #include "store/DbError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,9 @@ DataDirectory ChooseDataDirectory(UserSettings &userSettings, const DataDirector
     if (!inputs.overrideDir.isEmpty())
         return {withoutTrailingSeparator(inputs.overrideDir), false};
 
-    const QString programFolder = withoutTrailingSeparator(inputs.programFolder);
+    QString programFolder = withoutTrailingSeparator(inputs.programFolder);
+    if (programFolder.isEmpty() && QCoreApplication::instance())
+        programFolder = QCoreApplication::applicationDirPath();
     // A database beside the program makes a portable installation.
     if (QFileInfo::exists(programFolder + QLatin1Char('/') + QLatin1String(ClipStore::kFileName)))
         return {programFolder, false};

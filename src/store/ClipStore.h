@@ -17,7 +17,7 @@ class UserSettings;
 /// Where the data directory comes from.
 struct DataDirectoryInputs
 {
-    QString programFolder; ///< folder of the running executable, without a trailing separator
+    QString programFolder; ///< folder of the running executable; empty: the running application's folder
     QString commandLine;   ///< the whole command line, program path included, for the "-LOCAL" test
     QString overrideDir;   ///< --data-dir: used as it is; the per-user settings are neither read nor written
     QString appDataFolder; ///< empty: the desktop's data folder (~/.local/share)
