@@ -13,10 +13,10 @@ namespace nim {
 namespace {
 
 // Bounds for one search: a pattern that backtracks without end, such as (a+)+$ on a long run of "a"
-// followed by something else, hits these within a few tens of milliseconds and fails instead of freezing
-// the capture. Ordinary patterns on clip-sized texts stay far below them.
-constexpr uint32_t kMatchLimit = 200000;
-constexpr uint32_t kDepthLimit = 100000;
+// followed by something else, hits the match limit after some 50 ms and fails instead of freezing the
+// capture. Ordinary patterns stay far below both, also on texts of a few hundred kilobytes.
+constexpr uint32_t kMatchLimit = 2000000;
+constexpr uint32_t kDepthLimit = 1000000;
 
 QString engineMessage(int code)
 {
