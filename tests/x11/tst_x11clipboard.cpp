@@ -55,6 +55,7 @@ private:
     /// Starts our owner with the given targets and waits until it owns the clipboard.
     void startOwner(const QStringList &options, const QByteArrayList &targets, const QByteArrayList &payloads);
     void startXclip(const QByteArray &target, const QByteArray &data);
+    void startXclipWithFile(const QByteArray &target, const QString &path);
     /// The oldest change notification not taken yet (waiting up to `timeoutMs` for it).
     ClipboardSnapshot nextChange(int timeoutMs = 5000);
     /// Output of `xclip -o` for a target, while the event loop keeps running so that we can answer it.
@@ -144,10 +145,15 @@ void TestX11Clipboard::startOwner(const QStringList &options, const QByteArrayLi
 
 void TestX11Clipboard::startXclip(const QByteArray &target, const QByteArray &data)
 {
+    startXclipWithFile(target, writeFile(data));
+}
+
+void TestX11Clipboard::startXclipWithFile(const QByteArray &target, const QString &path)
+{
     QStringList arguments = {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")};
     if (!target.isEmpty())
         arguments << QStringLiteral("-t") << QString::fromUtf8(target);
-    arguments << QStringLiteral("-i") << writeFile(data);
+    arguments << QStringLiteral("-i") << path;
     start(QStringLiteral("xclip"), arguments, false);
 }
 
@@ -443,12 +449,13 @@ void TestX11Clipboard::largeTransfer()
         data += line;
     data.truncate(size);
     m_clipboard->setSizeLimit(limit);
+    const QString path = writeFile(data);
 
     QElapsedTimer clock;
     clock.start();
     m_longestPause = 0;
     m_sinceTick.restart();
-    startXclip({}, data);
+    startXclipWithFile({}, path);
     const ClipboardSnapshot snapshot = nextChange(30000);
     const qint64 elapsed = clock.elapsed();
     const qint64 longestPause = m_longestPause;
