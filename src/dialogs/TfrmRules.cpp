@@ -1,4 +1,5 @@
 #include "dialogs/TfrmRules.h"
+#include "capture/RuleEngine.h"
 #include "capture/RuleTable.h"
 #include "dialogs/TfrmNewRule.h"
 #include "store/ClipStore.h"
@@ -76,6 +77,10 @@ TfrmRules::TfrmRules(ClipStore &store, QWidget *parent)
 
     resize(380, 300);
     reload({});
+    // The list is the order the rules are tried in: names without a rule drop out, and rules that the
+    // order did not name join at the end.
+    if (orderNames() != splitLines(m_store.ReadSetting(QStringLiteral("RuleSeq"))))
+        storeOrder();
 }
 
 void TfrmRules::reload(const QString &select)
@@ -149,13 +154,18 @@ void TfrmRules::move(int step)
     storeOrder();
 }
 
-void TfrmRules::storeOrder()
+QStringList TfrmRules::orderNames() const
 {
     QStringList names;
     for (int i = 0; i < m_list->count(); ++i)
         names.append(m_list->item(i)->text());
+    return names;
+}
+
+void TfrmRules::storeOrder()
+{
     try {
-        RuleTable(m_store).writeOrder(names);
+        RuleTable(m_store).writeOrder(orderNames());
     } catch (const DbError &error) {
         m_showError(error.message());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,6 +38,7 @@ private:
     void editRule();
     void deleteRule();
     void move(int step);
+    QStringList orderNames() const;
     void storeOrder();
     void updateButtons();
     bool runEditor(TfrmNewRule &editor);

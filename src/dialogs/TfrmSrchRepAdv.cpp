@@ -52,6 +52,8 @@ TfrmSrchRepAdv::TfrmSrchRepAdv(const QList<ReplacementPair> &pairs, QWidget *par
     auto *buttons = new QHBoxLayout;
     m_add = new QPushButton(QStringLiteral("Add"), this);
     m_add->setObjectName(QStringLiteral("btnAdd"));
+    // Enter in the fields adds the pair; leaving the dialog takes an explicit Save.
+    m_add->setDefault(true);
     m_delete = new QPushButton(QStringLiteral("Delete"), this);
     m_delete->setObjectName(QStringLiteral("btnDelete"));
     m_edit = new QPushButton(QStringLiteral("Edit"), this);

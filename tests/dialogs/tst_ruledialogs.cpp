@@ -335,7 +335,7 @@ void TestRuleDialogs::advancedListKeepsPairsInStep()
 
 void TestRuleDialogs::rulesListOrderAndDelete()
 {
-    // A RuleSeq line without a row is dropped; a row that RuleSeq does not name is listed last.
+    // A RuleSeq line without a row is dropped; a row that RuleSeq does not name joins at the end.
     RuleTable table(m_temp->store);
     for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("orphan")}) {
         Rule rule;
@@ -354,6 +354,7 @@ void TestRuleDialogs::rulesListOrderAndDelete()
         return texts;
     };
     QCOMPARE(names(), QStringList({"b", "a", "orphan"}));
+    QCOMPARE(ruleSeq(), QStringLiteral("b\r\na\r\norphan\r\n"));
     QVERIFY(!child<QPushButton>(&rules, "btnUp")->isEnabled());
 
     list->setCurrentRow(2);
