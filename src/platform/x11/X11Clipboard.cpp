@@ -21,7 +21,11 @@ X11Clipboard::X11Clipboard(X11Context &context, QObject *parent)
     m_reader->start();
 }
 
-X11Clipboard::~X11Clipboard() = default;
+X11Clipboard::~X11Clipboard()
+{
+    // Stop the worker before anything it reports to goes away.
+    m_reader.reset();
+}
 
 bool X11Clipboard::isAvailable() const
 {
