@@ -257,9 +257,14 @@ void TestX11Desktop::caretFallsBackToPointer()
 
 void TestX11Desktop::caretOfAccessibleProgram_data()
 {
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("leftPresses");
-    QTest::newRow("inside the text") << 3;
-    QTest::newRow("at the end of the text") << 0;
+    const QStringList one{QStringLiteral("caret here")};
+    const QStringList two{QStringLiteral("first line"), QStringLiteral("second")};
+    QTest::newRow("inside the text") << one << 3;
+    QTest::newRow("at the end of the text") << one << 0;
+    QTest::newRow("second line, inside") << two << 2;
+    QTest::newRow("second line, at the end") << two << 0;
 }
 
 void TestX11Desktop::caretOfAccessibleProgram()
@@ -274,9 +279,14 @@ void TestX11Desktop::caretOfAccessibleProgram()
     QVERIFY(window);
     QVERIFY(m_desktop->activate(window));
     QVERIFY(target.waitForLine(QStringLiteral("active")));
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("caret here")});
-    QTRY_COMPARE(readText(textFile), QStringLiteral("caret here"));
+    QFETCH(QStringList, lines);
     QFETCH(int, leftPresses);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), lines.at(i)});
+    }
+    QTRY_COMPARE(readText(textFile), lines.join(QLatin1Char('\n')));
     for (int i = 0; i < leftPresses; ++i)
         runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Left")});
     QTest::qWait(200);

@@ -3,9 +3,9 @@
 // Usage: nim_x11_target TITLE TEXT_FILE [CARET_FILE]
 #include <QApplication>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -40,16 +40,24 @@ int main(int argc, char **argv)
     QWidget window;
     window.setWindowTitle(args.at(1));
     auto *layout = new QVBoxLayout(&window);
-    auto *edit = new QPlainTextEdit;
+    // A QTextEdit rather than a QPlainTextEdit: Qt 6.4 reports the character positions of a plain text
+    // edit's second and later lines one line too high to the accessibility bus.
+    auto *edit = new QTextEdit;
+    edit->setAcceptRichText(false);
     auto *button = new QPushButton(QStringLiteral("Click"));
     button->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(edit);
     layout->addWidget(button);
     QObject::connect(button, &QPushButton::clicked, edit, [edit] { edit->insertPlainText(QStringLiteral("[click]")); });
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+    // Save once the typing pauses, so that a long text does not cost a file per key.
+    auto *saveTimer = new QTimer(edit);
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(20);
+    QObject::connect(saveTimer, &QTimer::timeout, edit,
                      [edit, textFile] { save(textFile, edit->toPlainText().toUtf8()); });
+    QObject::connect(edit, &QTextEdit::textChanged, saveTimer, qOverload<>(&QTimer::start));
     if (!caretFile.isEmpty()) {
-        QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [edit, caretFile] {
+        QObject::connect(edit, &QTextEdit::cursorPositionChanged, edit, [edit, caretFile] {
             const QRect r = edit->cursorRect();
             const QPoint topLeft = edit->viewport()->mapToGlobal(r.topLeft());
             save(caretFile, QByteArray::number(topLeft.x()) + ' ' + QByteArray::number(topLeft.y()) + ' ' +
