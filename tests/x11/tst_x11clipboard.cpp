@@ -121,8 +121,9 @@ QString TestX11Clipboard::writeFile(const QByteArray &data)
 QProcess *TestX11Clipboard::start(const QString &program, const QStringList &arguments, bool chatty)
 {
     auto *process = new QProcess;
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (!chatty) {
+    if (chatty) {
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else {
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
     }
