@@ -131,7 +131,11 @@ std::array<char16_t, 256> buildTable(Converter &converter)
         const char c = static_cast<char>(byte);
         decoded.clear();
         converter.convert(&c, 1, decoded);
-        table[byte] = decoded.size() == 1 ? decoded.at(0).unicode() : kReplacement;
+        char16_t unicode = decoded.size() == 1 ? decoded.at(0).unicode() : kReplacement;
+        if (unicode < 0x20 && byte >= 0x20) {
+            unicode = kReplacement; // a control character where text is expected (EBCDIC code pages)
+        }
+        table[byte] = unicode;
     }
     return table;
 }

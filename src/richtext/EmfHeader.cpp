@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <uemf_safe.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -58,6 +60,12 @@ std::optional<EmfHeader> EmfHeader::parse(const QByteArray &emf)
     if (header.byteCount < headerSize || header.byteCount > quint32(emf.size())) {
         return std::nullopt;
     }
+    const quint32 descriptionLength = u32(emf, 60);
+    const quint32 descriptionOffset = u32(emf, 64);
+    if (descriptionLength > 0 &&
+        (descriptionOffset < kMinHeaderSize || quint64(descriptionOffset) + 2ull * descriptionLength > headerSize)) {
+        return std::nullopt;
+    }
     // Walk the records: each one must fit in the stated size, and the last one must be EMR_EOF.
     const qsizetype length = qsizetype(header.byteCount);
     qsizetype offset = 0;
@@ -76,6 +84,30 @@ std::optional<EmfHeader> EmfHeader::parse(const QByteArray &emf)
         }
     }
     return std::nullopt;
+}
+
+bool EmfHeader::recordsAreConsistent(const QByteArray &emf)
+{
+    const std::optional<EmfHeader> header = parse(emf);
+    if (!header) {
+        return false;
+    }
+    // parse() has checked that every record lies inside the data, so the per-record checks of libUEMF (which
+    // trust a record's own size) are safe to run.
+    const qsizetype length = qsizetype(header->byteCount);
+    qsizetype offset = 0;
+    while (offset + 8 <= length) {
+        const char *record = emf.constData() + offset;
+        if (U_emf_record_safe(record) == 0) {
+            return false;
+        }
+        const quint32 type = u32(emf, offset);
+        offset += u32(emf, offset + 4);
+        if (type == kEmrEof) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QSize EmfHeader::pixelSize() const

@@ -21,6 +21,9 @@ struct EmfHeader
     /// The header of `emf` when it is a well-formed enhanced metafile: a valid header, records whose sizes fit
     /// the data, ending in an end-of-file record. Nothing otherwise.
     static std::optional<EmfHeader> parse(const QByteArray &emf);
+    /// True when every record of the well-formed metafile `emf` is consistent inside (offsets and counts within the
+    /// record), so that a renderer that trusts them reads no memory outside the data.
+    static bool recordsAreConsistent(const QByteArray &emf);
     /// The picture size in pixels: frame size times device pixels divided by device millimetres × 100, rounded
     /// like MulDiv; 0 where the device size is missing.
     QSize pixelSize() const;

@@ -37,7 +37,7 @@ QByteArray emfToSvg(const QByteArray &emf, QSize size)
     generatorOptions options{};
     options.nameSpace = noNamespace;
     options.verbose = false;
-    options.emfplus = true;
+    options.emfplus = false; // EMF+ records are not checked before conversion; their EMF fallbacks are drawn
     options.svgDelimiter = true;
     options.imgWidth = size.width();
     options.imgHeight = size.height();
@@ -143,7 +143,8 @@ QImage PictureBuffer::image() const
         return {};
     }
     const QSize size = boundedRenderSize(m_metafileSize);
-    if (size.isEmpty()) {
+    // libemf2svg trusts the offsets and counts inside records: convert only metafiles whose records hold together.
+    if (size.isEmpty() || !EmfHeader::recordsAreConsistent(m_metafile)) {
         return {};
     }
     const QByteArray svg = emfToSvg(m_metafile, size);

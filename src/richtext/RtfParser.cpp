@@ -1,11 +1,11 @@
 #include "richtext/RtfParser.h"
 
 #include "richtext/CodePage.h"
+#include "richtext/RtfSyntax.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <unordered_map>
 
 namespace nim::rtf {
 
@@ -15,261 +15,6 @@ constexpr qsizetype kMaxGroupDepth = 1024; // deeper groups share the state of t
 constexpr int kMaxWordLength = 32;         // longer control words are read but not recognised
 constexpr qsizetype kMaxSideText = 4096;   // field instructions, list text and font names
 constexpr qsizetype kMaxFontCount = 4096;
-
-enum Kw : int
-{
-    KwUnknown,
-    // destinations
-    KwFonttbl,
-    KwColortbl,
-    KwFldinst,
-    KwFldrslt,
-    KwField,
-    KwListtext,
-    KwPntext,
-    KwUpr,
-    KwUd,
-    KwSkipDest,
-    // document
-    KwRtf,
-    KwAnsi,
-    KwMac,
-    KwPc,
-    KwPca,
-    KwAnsicpg,
-    KwDeff,
-    // font and colour tables
-    KwF,
-    KwFcharset,
-    KwCpg,
-    KwRed,
-    KwGreen,
-    KwBlue,
-    // characters
-    KwFs,
-    KwB,
-    KwI,
-    KwUl,
-    KwUlnone,
-    KwStrike,
-    KwCf,
-    KwCb,
-    KwPlain,
-    KwV,
-    KwSuper,
-    KwSub,
-    KwNosupersub,
-    // special characters
-    KwPar,
-    KwLine,
-    KwTab,
-    KwPage,
-    KwSect,
-    KwU,
-    KwUc,
-    KwBin,
-    KwEmdash,
-    KwEndash,
-    KwBullet,
-    KwLquote,
-    KwRquote,
-    KwLdblquote,
-    KwRdblquote,
-    KwEmspace,
-    KwEnspace,
-    KwQmspace,
-    KwZwj,
-    KwZwnj,
-    KwLtrmark,
-    KwRtlmark,
-    // paragraphs
-    KwPard,
-    KwQl,
-    KwQc,
-    KwQr,
-    KwQj,
-    KwLi,
-    KwRi,
-    KwFi,
-    KwSb,
-    KwSa,
-    KwLs,
-    KwIlvl,
-    KwIntbl,
-    KwCell,
-    KwRow,
-};
-
-const std::unordered_map<std::string_view, int> &keywords()
-{
-    static const std::unordered_map<std::string_view, int> table = [] {
-        std::unordered_map<std::string_view, int> t = {
-            {"fonttbl", KwFonttbl},
-            {"colortbl", KwColortbl},
-            {"fldinst", KwFldinst},
-            {"fldrslt", KwFldrslt},
-            {"field", KwField},
-            {"listtext", KwListtext},
-            {"pntext", KwPntext},
-            {"upr", KwUpr},
-            {"ud", KwUd},
-            {"rtf", KwRtf},
-            {"ansi", KwAnsi},
-            {"mac", KwMac},
-            {"pc", KwPc},
-            {"pca", KwPca},
-            {"ansicpg", KwAnsicpg},
-            {"deff", KwDeff},
-            {"f", KwF},
-            {"fcharset", KwFcharset},
-            {"cpg", KwCpg},
-            {"red", KwRed},
-            {"green", KwGreen},
-            {"blue", KwBlue},
-            {"fs", KwFs},
-            {"b", KwB},
-            {"i", KwI},
-            {"ul", KwUl},
-            {"uld", KwUl},
-            {"uldb", KwUl},
-            {"ulw", KwUl},
-            {"uldash", KwUl},
-            {"uldashd", KwUl},
-            {"uldashdd", KwUl},
-            {"ulwave", KwUl},
-            {"ulhwave", KwUl},
-            {"ulth", KwUl},
-            {"ulthd", KwUl},
-            {"ulnone", KwUlnone},
-            {"strike", KwStrike},
-            {"striked", KwStrike},
-            {"cf", KwCf},
-            {"cb", KwCb},
-            {"highlight", KwCb},
-            {"chcbpat", KwCb},
-            {"plain", KwPlain},
-            {"v", KwV},
-            {"super", KwSuper},
-            {"up", KwSuper},
-            {"sub", KwSub},
-            {"dn", KwSub},
-            {"nosupersub", KwNosupersub},
-            {"par", KwPar},
-            {"line", KwLine},
-            {"lbr", KwLine},
-            {"tab", KwTab},
-            {"page", KwPage},
-            {"sect", KwSect},
-            {"u", KwU},
-            {"uc", KwUc},
-            {"bin", KwBin},
-            {"emdash", KwEmdash},
-            {"endash", KwEndash},
-            {"bullet", KwBullet},
-            {"lquote", KwLquote},
-            {"rquote", KwRquote},
-            {"ldblquote", KwLdblquote},
-            {"rdblquote", KwRdblquote},
-            {"emspace", KwEmspace},
-            {"enspace", KwEnspace},
-            {"qmspace", KwQmspace},
-            {"zwj", KwZwj},
-            {"zwnj", KwZwnj},
-            {"ltrmark", KwLtrmark},
-            {"rtlmark", KwRtlmark},
-            {"pard", KwPard},
-            {"ql", KwQl},
-            {"qc", KwQc},
-            {"qr", KwQr},
-            {"qj", KwQj},
-            {"li", KwLi},
-            {"lin", KwLi},
-            {"ri", KwRi},
-            {"rin", KwRi},
-            {"fi", KwFi},
-            {"sb", KwSb},
-            {"sa", KwSa},
-            {"ls", KwLs},
-            {"ilvl", KwIlvl},
-            {"intbl", KwIntbl},
-            {"cell", KwCell},
-            {"nestcell", KwCell},
-            {"row", KwRow},
-            {"nestrow", KwRow},
-        };
-        // Destinations whose content is never text of the document.
-        for (const char *word : {"stylesheet",
-                                 "info",
-                                 "pict",
-                                 "header",
-                                 "headerl",
-                                 "headerr",
-                                 "headerf",
-                                 "footer",
-                                 "footerl",
-                                 "footerr",
-                                 "footerf",
-                                 "footnote",
-                                 "annotation",
-                                 "listtable",
-                                 "listoverridetable",
-                                 "revtbl",
-                                 "rsidtbl",
-                                 "generator",
-                                 "xmlnstbl",
-                                 "themedata",
-                                 "colorschememapping",
-                                 "latentstyles",
-                                 "datastore",
-                                 "filetbl",
-                                 "objdata",
-                                 "pgdsctbl",
-                                 "shpinst",
-                                 "shprslt",
-                                 "nonshppict",
-                                 "template",
-                                 "userprops",
-                                 "docvar",
-                                 "xe",
-                                 "tc",
-                                 "txe",
-                                 "pn",
-                                 "nonesttables",
-                                 "fldtype",
-                                 "bkmkstart",
-                                 "bkmkend",
-                                 "do",
-                                 "object",
-                                 "private",
-                                 "comment",
-                                 "author",
-                                 "operator",
-                                 "title",
-                                 "subject",
-                                 "keywords",
-                                 "doccomm",
-                                 "company",
-                                 "buptim",
-                                 "creatim",
-                                 "printim",
-                                 "revtim",
-                                 "ftnsep",
-                                 "ftnsepc",
-                                 "aftnsep",
-                                 "aftnsepc",
-                                 "mmathPr",
-                                 "wgrffmtfilter",
-                                 "pnseclvl",
-                                 "fchars",
-                                 "lchars",
-                                 "passwordhash",
-                                 "protusertbl"}) {
-            t.emplace(word, KwSkipDest);
-        }
-        return t;
-    }();
-    return table;
-}
 
 // Characters that end a run of plain text bytes.
 constexpr std::array<bool, 256> kSpecialBytes = [] {
@@ -304,56 +49,18 @@ int hexValue(char c)
     return -1;
 }
 
-/// The target of a HYPERLINK field instruction, or an empty string for other fields.
-QString hyperlinkTarget(const QString &instruction)
+/// The character `c` stands for in a document's text, or 0 for none: control characters other than the tab and
+/// the object replacement character have no place in text, and a paragraph separator inside a paragraph is a
+/// line break.
+char16_t documentChar(char16_t c)
 {
-    // Split into words; quoted words keep their blanks, and "\\" inside them stands for one backslash.
-    QStringList words;
-    QString word;
-    bool quoted = false;
-    bool inWord = false;
-    for (qsizetype i = 0; i < instruction.size(); ++i) {
-        const QChar c = instruction.at(i);
-        if (quoted) {
-            if (c == u'\\' && i + 1 < instruction.size()) {
-                word += instruction.at(++i);
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                word += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-            inWord = true;
-        } else if (c.isSpace()) {
-            if (inWord) {
-                words.append(word);
-                word.clear();
-                inWord = false;
-            }
-        } else {
-            word += c;
-            inWord = true;
-        }
+    if (c < 0x20) {
+        return c == u'\t' ? c : 0;
     }
-    if (inWord) {
-        words.append(word);
+    if (c == QChar::ObjectReplacementCharacter) {
+        return 0;
     }
-    if (words.isEmpty() || words.first().compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) {
-        return {};
-    }
-    QString target;
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        const QString &w = words.at(i);
-        if (w == QLatin1String("\\l") && i + 1 < words.size()) {
-            target += u'#' + words.at(++i);
-        } else if (w.startsWith(u'\\') && w.size() == 2) {
-            ++i; // a switch with an argument we do not use (\o tooltip, \t frame, \m map)
-        } else if (target.isEmpty()) {
-            target = w;
-        }
-    }
-    return target;
+    return c == QChar::ParagraphSeparator ? char16_t(QChar::LineSeparator) : c;
 }
 
 } // namespace
@@ -566,9 +273,13 @@ const char *Parser::controlSymbol(const char *p, const char *end)
 void Parser::keyword(std::string_view word, bool hasParam, int param, const char *&p, const char *end)
 {
     flushBytes();
-    const auto &table = keywords();
-    const auto it = table.find(word);
-    const int kw = it == table.end() ? KwUnknown : it->second;
+    const Keyword found = findKeyword(word);
+    const int kw = found.id;
+    if (kw == KwChar) {
+        m_ignorableNext = false;
+        emitChar(found.character);
+        return;
+    }
     const bool ignorable = m_ignorableNext;
     m_ignorableNext = false;
     if (kw == KwBin) {
@@ -747,54 +458,6 @@ bool Parser::characterKeyword(int kw, bool hasParam, int param)
             m_skipCount = top().ucSkip;
         }
         return true;
-    case KwTab:
-        emitChar(u'\t');
-        return true;
-    case KwLine:
-        emitChar(QChar::LineSeparator);
-        return true;
-    case KwEmdash:
-        emitChar(0x2014);
-        return true;
-    case KwEndash:
-        emitChar(0x2013);
-        return true;
-    case KwBullet:
-        emitChar(0x2022);
-        return true;
-    case KwLquote:
-        emitChar(0x2018);
-        return true;
-    case KwRquote:
-        emitChar(0x2019);
-        return true;
-    case KwLdblquote:
-        emitChar(0x201C);
-        return true;
-    case KwRdblquote:
-        emitChar(0x201D);
-        return true;
-    case KwEmspace:
-        emitChar(0x2003);
-        return true;
-    case KwEnspace:
-        emitChar(0x2002);
-        return true;
-    case KwQmspace:
-        emitChar(0x2005);
-        return true;
-    case KwZwj:
-        emitChar(0x200D);
-        return true;
-    case KwZwnj:
-        emitChar(0x200C);
-        return true;
-    case KwLtrmark:
-        emitChar(0x200E);
-        return true;
-    case KwRtlmark:
-        emitChar(0x200F);
-        return true;
     default:
         return false;
     }
@@ -950,6 +613,11 @@ void Parser::flushBytes()
         }
     } else {
         CodePage::decode(codePage, m_bytes.constData(), m_bytes.size(), m_decoded);
+        // Multi-byte code pages (UTF-8 among them) can name characters the document keeps for itself.
+        for (QChar &c : m_decoded) {
+            c = documentChar(c.unicode());
+        }
+        m_decoded.removeIf([](QChar c) { return c.unicode() == 0; });
     }
     m_bytes.clear();
     emitText(m_decoded);
@@ -986,8 +654,8 @@ void Parser::emitUnicode(int value)
         m_highSurrogate = c;
     } else if (QChar::isLowSurrogate(c)) {
         emitText(u"\uFFFD");
-    } else if (c >= 0x20 || c == u'\t') {
-        emitText(QStringView(&c, 1));
+    } else if (const char16_t kept = documentChar(c)) {
+        emitText(QStringView(&kept, 1));
     }
 }
 

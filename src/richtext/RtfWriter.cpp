@@ -48,7 +48,7 @@ void appendEscaped(QByteArray &out, QStringView text)
             out.append("\\-");
         } else if (c == 0x2011) {
             out.append("\\_");
-        } else if (c < 0x20 || c == 0x7F || c == QChar::ObjectReplacementCharacter) {
+        } else if (c < 0x20 || c == QChar::ObjectReplacementCharacter) {
             continue; // control characters and embedded objects have no text form
         } else {
             out.append("\\u").append(QByteArray::number(static_cast<qint16>(c))).append('?');

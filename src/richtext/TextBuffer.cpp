@@ -58,12 +58,16 @@ QTextCharFormat TextBuffer::defaultCharFormat() const
 
 void TextBuffer::setText(const QString &text)
 {
+    setPlainText(m_document, text, defaultCharFormat());
+}
+
+void TextBuffer::setPlainText(QTextDocument &document, const QString &text, const QTextCharFormat &format)
+{
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normalised.replace(u'\r', u'\n');
-    m_document.clear();
-    const QTextCharFormat format = defaultCharFormat();
-    QTextCursor cursor(&m_document);
+    document.clear();
+    QTextCursor cursor(&document);
     cursor.setBlockCharFormat(format);
     const QStringList paragraphs = normalised.split(u'\n');
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
@@ -101,10 +105,15 @@ QByteArray TextBuffer::serialize() const
 void TextBuffer::load(const QByteArray &bytes)
 {
     m_mode = Mode::Rich;
+    loadInto(m_document, bytes, defaultCharFormat());
+}
+
+void TextBuffer::loadInto(QTextDocument &document, const QByteArray &bytes, const QTextCharFormat &plainFormat)
+{
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArray body = bytes.mid(3);
-        if (RtfReader::read(body, m_document)) {
+        if (RtfReader::read(body, document)) {
             return;
         }
         text = QString::fromUtf8(body);
@@ -113,16 +122,16 @@ void TextBuffer::load(const QByteArray &bytes)
         QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         text = utf16.decode(QByteArrayView(bytes).sliced(2));
         // Rich text stored as UTF-16 is still 7-bit RTF underneath.
-        if (text.startsWith(QLatin1String("{\\rtf")) && RtfReader::read(text.toUtf8(), m_document)) {
+        if (text.startsWith(QLatin1String("{\\rtf")) && RtfReader::read(text.toUtf8(), document)) {
             return;
         }
     } else {
-        if (RtfReader::read(bytes, m_document)) {
+        if (RtfReader::read(bytes, document)) {
             return;
         }
         text = decodeEightBit(bytes);
     }
-    setText(text);
+    setPlainText(document, text, plainFormat);
 }
 
 } // namespace nim

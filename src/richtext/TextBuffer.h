@@ -48,6 +48,10 @@ public:
     /// are UTF-8 (Latin-1 when they are not valid UTF-8); rich text is read as such, anything else as plain text.
     /// Leaves the buffer in rich mode.
     void load(const QByteArray &bytes);
+    /// The loading rule of load() for any document (an editor's, for example): plain text takes `plainFormat`.
+    static void loadInto(QTextDocument &document, const QByteArray &bytes, const QTextCharFormat &plainFormat);
+    /// Replaces the content of `document` by `text` in `format`; "\r\n", "\r" and "\n" each end a paragraph.
+    static void setPlainText(QTextDocument &document, const QString &text, const QTextCharFormat &format);
 
 private:
     QTextCharFormat defaultCharFormat() const;

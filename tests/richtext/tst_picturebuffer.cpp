@@ -140,6 +140,19 @@ bool samePixels(const QImage &image, const QList<QRgb> &expected, int tolerance,
     return true;
 }
 
+QByteArray emfWithRecords(const QByteArray &records, quint32 descriptionLength, quint32 descriptionOffset);
+
+QByteArray endRecord()
+{
+    QByteArray eof;
+    put32(eof, 14); // EMR_EOF
+    put32(eof, 20);
+    put32(eof, 0);
+    put32(eof, 16);
+    put32(eof, 20);
+    return eof;
+}
+
 /// A minimal enhanced metafile: a header for a 20 × 10 mm frame on a 1920 × 1080 px, 508 × 286 mm device, a red
 /// brush and a rectangle over the picture, and the end record.
 QByteArray makeEmf(quint32 rectangleSize = 24, bool withEof = true)
@@ -161,12 +174,14 @@ QByteArray makeEmf(quint32 rectangleSize = 24, bool withEof = true)
     put32(records, 76);
     put32(records, 38);
     if (withEof) {
-        put32(records, 14); // EMR_EOF
-        put32(records, 20);
-        put32(records, 0);
-        put32(records, 16);
-        put32(records, 20);
+        records += endRecord();
     }
+    return emfWithRecords(records, 0, 0);
+}
+
+/// A metafile of `records` (which end with EMR_EOF) behind the header makeEmf() describes.
+QByteArray emfWithRecords(const QByteArray &records, quint32 descriptionLength = 0, quint32 descriptionOffset = 0)
+{
     QByteArray header;
     put32(header, 1); // EMR_HEADER
     put32(header, 88);
@@ -182,8 +197,8 @@ QByteArray makeEmf(quint32 rectangleSize = 24, bool withEof = true)
     put32(header, 5);
     put16(header, 2);
     put16(header, 0);
-    put32(header, 0);
-    put32(header, 0);
+    put32(header, descriptionLength);
+    put32(header, descriptionOffset);
     put32(header, 0);
     for (const qint32 v : {1920, 1080, 508, 286}) {
         put32(header, quint32(v));
@@ -210,6 +225,7 @@ private slots:
     void metafile();
     void badMetafiles_data();
     void badMetafiles();
+    void inconsistentRecordRendersEmpty();
 };
 
 void TestPictureBuffer::readVariants_data()
@@ -498,6 +514,7 @@ void TestPictureBuffer::badMetafiles_data()
         return b;
     }();
     QTest::newRow("a bitmap") << QByteArray("BM\0\0\0\0", 6);
+    QTest::newRow("description beyond the header") << emfWithRecords(endRecord(), 1000, 88);
 }
 
 void TestPictureBuffer::badMetafiles()
@@ -508,6 +525,36 @@ void TestPictureBuffer::badMetafiles()
     QVERIFY(buffer.isEmpty());
     buffer.setMetafile(emf);
     QVERIFY(buffer.isEmpty());
+    QVERIFY(buffer.image().isNull());
+}
+
+void TestPictureBuffer::inconsistentRecordRendersEmpty()
+{
+    // EMR_EXTTEXTOUTW whose string offset points far outside its record: the metafile is kept (it is what the
+    // clipboard held) but is not handed to the converter, which would read outside the data.
+    QByteArray text;
+    put32(text, 84);
+    put32(text, 76);
+    for (const qint32 v : {0, 0, 76, 38}) {
+        put32(text, quint32(v));
+    }
+    put32(text, 1);          // graphics mode
+    put32(text, 0x3F800000); // x scale 1.0
+    put32(text, 0x3F800000); // y scale 1.0
+    put32(text, 5);          // reference point
+    put32(text, 5);
+    put32(text, 2);          // characters
+    put32(text, 0x10000000); // string offset
+    put32(text, 0);          // options
+    for (const qint32 v : {0, 0, 76, 38}) {
+        put32(text, quint32(v));
+    }
+    put32(text, 0); // no spacing array
+    const QByteArray emf = emfWithRecords(text + endRecord(), 0, 0);
+    PictureBuffer buffer;
+    QVERIFY(buffer.loadMetafile(emf));
+    QCOMPARE(buffer.kind(), PictureBuffer::Kind::Metafile);
+    QCOMPARE(buffer.serialize(), emf);
     QVERIFY(buffer.image().isNull());
 }
 
