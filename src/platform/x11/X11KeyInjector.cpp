@@ -123,13 +123,33 @@ bool X11KeyInjector::isSpare(xcb_keycode_t keycode) const
     return false;
 }
 
+void X11KeyInjector::findSpares()
+{
+    if (m_sparesFound)
+        return;
+    m_sparesFound = true;
+    for (xcb_keycode_t keycode : m_keymap.spareKeycodes())
+        m_spares.append(Spare{keycode, 0, {}});
+}
+
+bool X11KeyInjector::needsSpare(xcb_keysym_t keysym) const
+{
+    const KeyPosition position = m_keymap.find(keysym);
+    return !position.isValid() || isSpare(position.keycode);
+}
+
+xcb_keycode_t X11KeyInjector::boundSpare(xcb_keysym_t keysym) const
+{
+    for (const Spare &spare : m_spares) {
+        if (spare.keysym == keysym)
+            return spare.keycode;
+    }
+    return 0;
+}
+
 bool X11KeyInjector::bindSpares(const QList<xcb_keysym_t> &keysyms)
 {
-    if (!m_sparesFound) {
-        m_sparesFound = true;
-        for (xcb_keycode_t keycode : m_keymap.spareKeycodes())
-            m_spares.append(Spare{keycode, 0, {}});
-    }
+    findSpares();
     // Each character gets a key of its own, so that a program that reads the mapping late still
     // sees every character typed so far; a key is reused only once its last character was surely read.
     QList<xcb_keycode_t> batch;
@@ -138,8 +158,8 @@ bool X11KeyInjector::bindSpares(const QList<xcb_keysym_t> &keysyms)
         Spare *target = nullptr;
         for (Spare &spare : m_spares) {
             known = known || spare.keysym == keysym;
-            if (batch.contains(spare.keycode))
-                continue;
+            if (batch.contains(spare.keycode) || keysyms.contains(spare.keysym))
+                continue; // bound just now, or holding a character still to come
             if (!target || (target->keysym && (!spare.keysym || spare.lastUse.elapsed() > target->lastUse.elapsed())))
                 target = &spare;
         }
@@ -282,25 +302,30 @@ void X11KeyInjector::typeText(const QString &text)
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_context.root()), nullptr));
     m_capsLock = pointer && (pointer->mask & XCB_MOD_MASK_LOCK);
     m_restoreTimer.stop();
-    const QList<uint> chars = text.toUcs4();
-    // Bind the characters the layout lacks up front: one mapping change for the whole text.
-    QList<xcb_keysym_t> missing;
-    for (const uint code : chars) {
-        const auto ch = char32_t(code);
-        const xcb_keysym_t keysym = X11Keymap::keysymForChar(ch);
-        const KeyPosition position = m_keymap.find(keysym);
-        if (keysym && ch != U'\n' && (!position.isValid() || isSpare(position.keycode)) && !missing.contains(keysym))
-            missing.append(keysym);
+    findSpares();
+    QList<xcb_keysym_t> keysyms;
+    for (const uint code : text.toUcs4()) {
+        // A line feed is dropped: a line break is the carriage return before it.
+        if (code != U'\n')
+            keysyms.append(X11Keymap::keysymForChar(char32_t(code)));
     }
-    if (!missing.isEmpty())
-        bindSpares(missing);
     int sent = 0;
-    for (const uint code : chars) {
-        const auto ch = char32_t(code);
-        if (ch == U'\n')
-            continue; // a line break is the carriage return before it
-        if (const xcb_keysym_t keysym = X11Keymap::keysymForChar(ch))
-            typeKeysym(keysym);
+    for (qsizetype i = 0; i < keysyms.size(); ++i) {
+        const xcb_keysym_t keysym = keysyms.at(i);
+        if (!keysym)
+            continue;
+        if (needsSpare(keysym) && !boundSpare(keysym)) {
+            // Bind the characters the layout lacks in batches: one mapping change for as many of the
+            // coming ones as there are spare keys.
+            QList<xcb_keysym_t> coming;
+            for (qsizetype j = i; j < keysyms.size() && coming.size() < m_spares.size(); ++j) {
+                const xcb_keysym_t next = keysyms.at(j);
+                if (next && needsSpare(next) && !coming.contains(next))
+                    coming.append(next);
+            }
+            bindSpares(coming);
+        }
+        typeKeysym(keysym);
         if (++sent % kSyncEvery == 0)
             xcbSync(connection);
         else

@@ -62,6 +62,12 @@ private:
     void waitForModifierRelease();
     quint16 injectedState() const;
     bool isSpare(xcb_keycode_t keycode) const;
+    /// Collects the keycodes that have no symbol, once.
+    void findSpares();
+    /// True when the layout has no key for `keysym` (apart from our spare keys).
+    bool needsSpare(xcb_keysym_t keysym) const;
+    /// The spare key bound to `keysym` now; 0 when none is.
+    xcb_keycode_t boundSpare(xcb_keysym_t keysym) const;
     /// Where to press for `keysym`: on the layout, or on a spare key bound to it now.
     KeyPosition positionOf(xcb_keysym_t keysym);
     /// Binds the keysyms not yet bound to free spare keys in one go; returns false when none was.
