@@ -204,6 +204,8 @@ void X11KeyInjector::releaseSpares()
 
 KeyPosition X11KeyInjector::positionOf(xcb_keysym_t keysym)
 {
+    if (!keysym)
+        return {};
     for (Spare &spare : m_spares) {
         if (spare.keysym == keysym) {
             spare.lastUse.start();
