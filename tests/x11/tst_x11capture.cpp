@@ -1,0 +1,319 @@
+#include "capture/CapturePipeline.h"
+#include "capture/ClipboardMonitor.h"
+#include "platform/Clipboard.h"
+#include "platform/Desktop.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeUserSettings.h"
+#include "richtext/PictureBuffer.h"
+#include "richtext/TextBuffer.h"
+#include "store/ClipStore.h"
+#include "store/Settings.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <csignal>
+
+using namespace nim;
+
+namespace {
+
+const QString kSourceTitle = QStringLiteral("Capture Source – ä");
+
+QByteArray utf16le(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+/// Real copies by other programs through the X11 clipboard adapter into the store, and the real program
+/// capturing under a window manager.
+class TestX11Capture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formats_data();
+    void formats();
+    void repeatsAndCopyBack();
+    void programCapturesAndSurvivesKill();
+
+private:
+    /// Starts another program that owns the clipboard with these targets until it is replaced.
+    void offer(const QMap<QString, QByteArray> &targets);
+    void xclip(const QByteArray &text);
+    bool waitForCopyCount(int count);
+    QList<Clip> clips() { return m_store->clipsInCategory(m_category); }
+
+    QWidget m_source;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ClipStore> m_store;
+    FakeUserSettings m_userSettings;
+    FakeSecretStore m_secrets;
+    std::unique_ptr<Settings> m_settings;
+    TextBuffer m_editCache;
+    PictureBuffer m_imageCache;
+    NoCaptureRules m_rules;
+    std::unique_ptr<CapturePipeline> m_pipeline;
+    std::unique_ptr<ClipboardMonitor> m_monitor;
+    qint64 m_category = 0;
+    QList<QProcess *> m_owners;
+};
+
+void TestX11Capture::initTestCase()
+{
+    m_platform = createPlatform();
+    QCOMPARE(m_platform->name(), QStringLiteral("x11"));
+    // A window of another title stands in front while copies are made, as the user's editor would.
+    m_source.setWindowTitle(kSourceTitle);
+    m_source.resize(300, 200);
+    m_source.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_source));
+    const WindowHandle handle = m_source.winId();
+    QTRY_VERIFY(m_platform->desktop().activate(handle).isOk());
+    QTRY_COMPARE(m_platform->desktop().foregroundWindow(), handle);
+}
+
+void TestX11Capture::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<ClipStore>();
+    m_store->open(m_dir->path());
+    m_store->PrepareSchema();
+    m_settings = std::make_unique<Settings>(*m_store, m_userSettings, m_secrets);
+    m_settings->LoadSettings();
+    m_category = m_store->insertCategory(0, QStringLiteral("Clips"));
+    m_pipeline = std::make_unique<CapturePipeline>(*m_store, *m_settings, m_editCache, m_imageCache,
+                                                   m_platform->desktop(), m_rules, CapturePipeline::Hooks{});
+    m_pipeline->setDefaultCategoryId(m_category);
+    m_monitor = std::make_unique<ClipboardMonitor>(m_platform->clipboard(), *m_pipeline);
+    m_monitor->start();
+}
+
+void TestX11Capture::cleanup()
+{
+    for (QProcess *owner : std::as_const(m_owners)) {
+        owner->kill();
+        owner->waitForFinished(2000);
+        delete owner;
+    }
+    m_owners.clear();
+    m_monitor.reset();
+    m_pipeline.reset();
+    m_settings.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+void TestX11Capture::offer(const QMap<QString, QByteArray> &targets)
+{
+    QStringList arguments;
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        const QString file = m_dir->filePath(QStringLiteral("target%1").arg(arguments.size()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(it.value());
+        out.close();
+        arguments.append(it.key() + QLatin1Char('=') + file);
+    }
+    auto *owner = new QProcess;
+    m_owners.append(owner);
+    owner->start(QStringLiteral(NIM_CLIPOWNER), arguments);
+    QVERIFY(owner->waitForStarted());
+    QVERIFY2(QTest::qWaitFor([owner] { return owner->canReadLine() || owner->state() == QProcess::NotRunning; }, 5000),
+             "the clipboard owner did not start");
+    QCOMPARE(owner->readLine(), QByteArray("ready\n"));
+}
+
+void TestX11Capture::xclip(const QByteArray &text)
+{
+    QProcess process;
+    process.start(QStringLiteral("xclip"),
+                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    QVERIFY(process.waitForStarted());
+    process.write(text);
+    process.closeWriteChannel();
+    // xclip stays in the background as the owner; the launcher returns at once.
+    QVERIFY(process.waitForFinished(5000));
+}
+
+bool TestX11Capture::waitForCopyCount(int count)
+{
+    return QTest::qWaitFor([&] { return m_monitor->copyCount() >= count; }, 5000);
+}
+
+void TestX11Capture::formats_data()
+{
+    QTest::addColumn<QVariantMap>("targets");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("notesContain");
+    QTest::addColumn<QString>("content");
+
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Rich {\\b bold} \\u233?t\\'e9\\par}";
+    QTest::newRow("rich text") << QVariantMap{{"text/rtf", rtf}, {"UTF8_STRING", QByteArray("Rich bold été")}}
+                               << QStringLiteral("RTF") << QStringLiteral("Rich bold été") << QString() << QString()
+                               << QStringLiteral("Rich bold été");
+    QTest::newRow("html from a browser")
+        << QVariantMap{{"text/html", QByteArray("<meta http-equiv=\"content-type\" content=\"text/html; "
+                                                "charset=utf-8\"><b>Web</b> words")},
+                       {"text/x-moz-url-priv", utf16le(QStringLiteral("https://example.org/page"))},
+                       {"UTF8_STRING", QByteArray("Web words")}}
+        << QStringLiteral("Text") << QStringLiteral("Web words") << QStringLiteral("https://example.org/page")
+        << QStringLiteral("<b>Web</b> words") << QStringLiteral("Web words");
+    QTest::newRow("picture") << QVariantMap{{"image/png", pngBytes(37, 21)}} << QStringLiteral("Bitmap")
+                             << QStringLiteral("Image 37 x 21") << QString() << QString() << QString();
+    QTest::newRow("file list") << QVariantMap{{"text/uri-list", QByteArray("file:///tmp/a%20b.txt\r\nfile:///etc/"
+                                                                           "hosts\r\n")}}
+                               << QStringLiteral("Drop Files") << QStringLiteral("/tmp/a b.txt /etc/hosts ")
+                               << QString() << QString() << QStringLiteral("/tmp/a b.txt\n/etc/hosts");
+}
+
+void TestX11Capture::formats()
+{
+    QFETCH(QVariantMap, targets);
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(QString, notesContain);
+    QFETCH(QString, content);
+
+    QMap<QString, QByteArray> bytes;
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it)
+        bytes.insert(it.key(), it.value().toByteArray());
+    QSignalSpy stored(m_pipeline.get(), &CapturePipeline::clipStored);
+    QSignalSpy failed(m_pipeline.get(), &CapturePipeline::captureFailed);
+    offer(bytes);
+    // The copy may already have been stored while the owner was starting.
+    QTRY_COMPARE_WITH_TIMEOUT(stored.size(), 1, 5000);
+    QCOMPARE(failed.size(), 0);
+
+    const QList<Clip> all = clips();
+    QCOMPARE(all.size(), 1);
+    const Clip clip = all.first();
+    QCOMPARE(clip.type, type);
+    QCOMPARE(clip.name, name);
+    QCOMPARE(clip.url, url);
+    QCOMPARE(clip.window, kSourceTitle);
+    QVERIFY2(clip.notes.contains(notesContain), qPrintable(clip.notes));
+    const QByteArray blob = m_store->ReadBlob(clip.id);
+    if (type == QLatin1String("Bitmap")) {
+        PictureBuffer picture;
+        QVERIFY(picture.loadBitmap(blob));
+        QCOMPARE(picture.dimensions(), QSize(37, 21));
+    } else {
+        TextBuffer text;
+        text.load(blob);
+        QCOMPARE(text.text().trimmed(), content);
+    }
+}
+
+void TestX11Capture::repeatsAndCopyBack()
+{
+    xclip("same words");
+    QVERIFY(waitForCopyCount(1));
+    QTRY_COMPARE(clips().size(), 1);
+    xclip("same words");
+    QVERIFY(waitForCopyCount(2));
+    QCOMPARE(clips().size(), 1);
+
+    // The program copies a clip back: neither that write nor the same text copied again is stored.
+    ClipboardContent back;
+    back.plainText = QStringLiteral("copied back");
+    m_pipeline->setSelfCopy();
+    m_pipeline->setLastClipText(back.plainText);
+    QVERIFY(m_platform->clipboard().write(back).isOk());
+    QVERIFY(waitForCopyCount(3));
+    xclip("copied back");
+    QVERIFY(waitForCopyCount(4));
+    QCOMPARE(clips().size(), 1);
+
+    xclip("new words");
+    QTRY_COMPARE(clips().size(), 2);
+}
+
+void TestX11Capture::programCapturesAndSurvivesKill()
+{
+    // The program itself, as a user starts it, on a private data folder.
+    const QString dataDir = m_dir->filePath(QStringLiteral("program"));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(program.waitForStarted());
+    // The window appears when start-up has finished and the clipboard is watched.
+    const auto started = [&] {
+        return m_platform->desktop().findWindowByTitle(QStringLiteral("Nimbrelle")) != 0;
+    };
+    QVERIFY(QTest::qWaitFor(started, 20000));
+    // Copies made while the program's own window is in front are not captured: bring the source forward.
+    QVERIFY(QTest::qWaitFor([&] { return m_platform->desktop().activate(m_source.winId()).isOk(); }, 5000));
+
+    const auto listed = [&] {
+        QProcess list;
+        list.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--list")});
+        list.waitForFinished(5000);
+        return QString::fromUtf8(list.readAllStandardOutput());
+    };
+    xclip("captured by the program\twith a tab");
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("captured by the program\\twith a tab")), 8000);
+
+    // Ends cleanly on SIGTERM.
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    // Killed in the middle of a stream of captures, the file stays sound.
+    program.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(500); // the earlier window may still be listed for a moment
+    QVERIFY(QTest::qWaitFor(started, 20000));
+    // Copies made while the program's own window is in front are not captured: bring the source forward.
+    QVERIFY(QTest::qWaitFor([&] { return m_platform->desktop().activate(m_source.winId()).isOk(); }, 5000));
+    QProcess flood;
+    flood.start(QStringLiteral(NIM_FLOOD),
+                {QStringLiteral("40"), QStringLiteral("100"), QStringLiteral("3000"), QStringLiteral("kill")});
+    QVERIFY(flood.waitForStarted());
+    QTest::qWait(1200);
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(flood.waitForFinished(10000));
+
+    ClipStore store;
+    store.open(dataDir);
+    Statement check = store.database().prepare(u"PRAGMA integrity_check");
+    QVERIFY(check.step());
+    QCOMPARE(check.text(0), QStringLiteral("ok"));
+    Statement orphans = store.database().prepare(
+        u"SELECT COUNT(*) FROM CLIPDATA WHERE NOT EXISTS (SELECT 1 FROM BLOBS WHERE BLOBS.ClipID = CLIPDATA.ROWID)");
+    QVERIFY(orphans.step());
+    QCOMPARE(orphans.int64(0), qint64(0));
+    const QList<Clip> stored = store.newestClips(1000);
+    QVERIFY2(stored.size() > 5, "the program captured too little before it was killed");
+}
+
+QTEST_MAIN(TestX11Capture)
+#include "tst_x11capture.moc"
