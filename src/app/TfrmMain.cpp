@@ -11,7 +11,6 @@
 #include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
-#include "views/CategoryBootstrap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,7 +316,7 @@ void TfrmMain::chooseDataDirectory(const CommandLine &commandLine)
 {
     DataDirectoryInputs inputs;
     inputs.programFolder = QCoreApplication::applicationDirPath();
-    inputs.commandLine = commandLine.local ? QStringLiteral("-LOCAL") : QString();
+    inputs.commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     inputs.overrideDir = commandLine.dataDir;
     m_dataDirectory = ChooseDataDirectory(m_userSettings, inputs).path;
 }
@@ -330,7 +329,7 @@ void TfrmMain::openStore()
 
 void TfrmMain::buildCategories()
 {
-    const CategoryIds ids = bootstrapCategories(m_store);
+    const ClipStore::SpecialCategories ids = m_store.bootstrapCategories();
     m_editCache = std::make_unique<TextBuffer>();
     m_imageCache = std::make_unique<PictureBuffer>();
 

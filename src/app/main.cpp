@@ -9,6 +9,8 @@
 #include "store/DbError.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -21,17 +23,21 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
 }
 
-// Prints the newest clips without starting the program's window.
+// Prints the newest clips without starting the program's window; a missing store is listed as empty and is
+// not created.
 int listClips(const nim::CommandLine &line)
 {
     nim::DesktopUserSettings userSettings;
     nim::DataDirectoryInputs inputs;
+    inputs.programFolder = QCoreApplication::applicationDirPath();
+    inputs.commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
     inputs.overrideDir = line.dataDir;
-    inputs.commandLine = line.local ? QStringLiteral("-LOCAL") : QString();
     try {
+        const QString folder = nim::ChooseDataDirectory(userSettings, inputs).path;
+        if (!QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(nim::ClipStore::kFileName))))
+            return 0;
         nim::ClipStore store;
-        store.open(nim::ChooseDataDirectory(userSettings, inputs).path);
-        store.PrepareSchema();
+        store.open(folder);
         QTextStream out(stdout);
         const QList<nim::Clip> clips = store.newestClips(line.listCount);
         for (const nim::Clip &clip : clips)
@@ -60,8 +66,10 @@ int main(int argc, char *argv[])
     case nim::CommandLine::Action::Error:
         QTextStream(stderr) << "nimbrelle: " << line.error << Qt::endl << nim::CommandLine::usage() << Qt::endl;
         return 2;
-    case nim::CommandLine::Action::List:
+    case nim::CommandLine::Action::List: {
+        QCoreApplication app(argc, argv);
         return listClips(line);
+    }
     case nim::CommandLine::Action::Run:
         break;
     }

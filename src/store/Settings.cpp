@@ -52,7 +52,7 @@ qint64 Settings::readNumber(const QString &key, qint64 fallback, bool store)
     return ok ? number : fallback;
 }
 
-QString Settings::readSmtpPassword()
+QString Settings::smtpPassword()
 {
     const SecretReadResult secret = m_secrets.readSecret(kSmtpPass);
     if (secret.found)
@@ -97,7 +97,6 @@ void Settings::LoadSettings()
     v.email = read(QStringLiteral("email"));
     v.smtpServer = read(QStringLiteral("smtpserver"));
     v.smtpUser = read(QStringLiteral("smtpuser"));
-    v.smtpPass = readSmtpPassword();
     v.delicious = read(QStringLiteral("delicious"));
 
     v.autoExpand = read(QStringLiteral("AutoExpand")) == QLatin1String("True");
@@ -168,7 +167,6 @@ PlatformResult Settings::saveSmtpPassword(const QString &password)
         return result;
     // Only once the secret store holds it may the clear-text copy of older versions go.
     m_store.EraseSetting(kSmtpPass);
-    m_values.smtpPass = password;
     return PlatformResult::ok();
 }
 

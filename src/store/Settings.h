@@ -58,7 +58,6 @@ struct SettingsValues
     QString email;
     QString smtpServer;
     QString smtpUser;
-    QString smtpPass;
     QString delicious;
 
     // Maintenance
@@ -87,6 +86,9 @@ public:
     /// Writes a setting to the store its key belongs to (the SETTINGS table, the per-user settings or the
     /// secret store). Does not change the in-memory copies; LoadSettings does.
     PlatformResult writeSetting(const QString &key, const QString &value);
+    /// The mail password, read from the secret store when asked for (never at start: a keyring can take
+    /// seconds to answer); an older clear-text value in SETTINGS is still found.
+    QString smtpPassword();
     /// Stores the mail password in the secret store and removes any clear-text copy from SETTINGS. When the
     /// secret store fails, nothing is written anywhere.
     PlatformResult saveSmtpPassword(const QString &password);
@@ -125,7 +127,6 @@ private:
     /// Reads a number; when not set, stores the default (if `store`) and uses it; text that is not a whole
     /// number leaves the stored text alone and uses the default.
     qint64 readNumber(const QString &key, qint64 fallback, bool store);
-    QString readSmtpPassword();
 
     ClipStore &m_store;
     UserSettings &m_userSettings;

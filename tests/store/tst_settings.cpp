@@ -292,7 +292,7 @@ private slots:
         f.t.store.WriteSetting(QStringLiteral("smtppass"), password);
         QVERIFY(fileHolds(utf16));
         f.settings.LoadSettings();
-        QCOMPARE(f.settings.values().smtpPass, password);
+        QCOMPARE(f.settings.smtpPassword(), password);
 
         // ...and protected when next saved; a failing secret store writes nothing anywhere.
         f.secrets.setFailing(true);
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(f.secrets.secrets().value(QStringLiteral("smtppass")), password);
         QCOMPARE(f.t.count(QStringLiteral("SELECT count(*) FROM SETTINGS WHERE NAME='smtppass'")), 0);
         f.settings.LoadSettings();
-        QCOMPARE(f.settings.values().smtpPass, password);
+        QCOMPARE(f.settings.smtpPassword(), password);
 
         // No trace in the file or its log, in either encoding the text could have.
         QVERIFY(!fileHolds(utf16));
