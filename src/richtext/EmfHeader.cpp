@@ -2,10 +2,11 @@
 
 #include <QtEndian>
 
+#include <uemf.h>
 #include <uemf_safe.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace nim {
 
@@ -26,16 +27,15 @@ qint32 s32(const QByteArray &data, qsizetype offset)
     return qint32(u32(data, offset));
 }
 
-/// Windows' MulDiv: a × b ÷ c on 64 bits, rounded half away from zero.
+/// Windows' MulDiv: a × b ÷ c, rounded half away from zero, clamped to 0 … 2^30 (no picture is larger).
 qint64 mulDiv(qint64 a, qint64 b, qint64 c)
 {
     if (c == 0) {
         return 0;
     }
-    const qint64 product = a * b;
-    const bool negative = (product < 0) != (c < 0);
-    const qint64 magnitude = (std::abs(product) + std::abs(c) / 2) / std::abs(c);
-    return negative ? -magnitude : magnitude;
+    // In double precision the product cannot overflow; the values that matter are far below 2^53.
+    const double quotient = double(a) * double(b) / double(c);
+    return std::llround(std::clamp(quotient, 0.0, double(1 << 30)));
 }
 
 } // namespace
@@ -92,16 +92,20 @@ bool EmfHeader::recordsAreConsistent(const QByteArray &emf)
     if (!header) {
         return false;
     }
+    // libUEMF measures a description of length 0 up to its terminating zero, wherever that is.
+    if (u32(emf, 60) == 0 && u32(emf, 64) != 0) {
+        return false;
+    }
     // parse() has checked that every record lies inside the data, so the per-record checks of libUEMF (which
     // trust a record's own size) are safe to run.
     const qsizetype length = qsizetype(header->byteCount);
     qsizetype offset = 0;
     while (offset + 8 <= length) {
         const char *record = emf.constData() + offset;
-        if (U_emf_record_safe(record) == 0) {
+        const quint32 type = u32(emf, offset);
+        if (type < U_EMR_MIN || type > U_EMR_MAX || U_emf_record_safe(record) == 0) {
             return false;
         }
-        const quint32 type = u32(emf, offset);
         offset += u32(emf, offset + 4);
         if (type == kEmrEof) {
             return true;
@@ -116,7 +120,7 @@ QSize EmfHeader::pixelSize() const
         mulDiv(qint64(frameRight) - frameLeft, devicePixels.width(), qint64(deviceMillimetres.width()) * 100);
     const qint64 height =
         mulDiv(qint64(frameBottom) - frameTop, devicePixels.height(), qint64(deviceMillimetres.height()) * 100);
-    return QSize(int(std::clamp<qint64>(width, 0, 1 << 30)), int(std::clamp<qint64>(height, 0, 1 << 30)));
+    return QSize(int(width), int(height));
 }
 
 } // namespace nim

@@ -49,9 +49,8 @@ int hexValue(char c)
     return -1;
 }
 
-/// The character `c` stands for in a document's text, or 0 for none: control characters other than the tab and
-/// the object replacement character have no place in text, and a paragraph separator inside a paragraph is a
-/// line break.
+/// The character `c` stands for in a document's text, or 0 for none. Control characters (but the tab) and the
+/// object replacement character have no place in text; a paragraph separator inside a paragraph is a line break.
 char16_t documentChar(char16_t c)
 {
     if (c < 0x20) {
@@ -111,7 +110,7 @@ bool Parser::parse(const QByteArray &rtf)
         emitText(u"\uFFFD");
     }
     flushRun();
-    if (m_paraHasContent || m_pendingTabs > 0) {
+    if (m_paraHasContent) {
         endParagraph();
     }
     return true;

@@ -225,6 +225,7 @@ private slots:
     void metafile();
     void badMetafiles_data();
     void badMetafiles();
+    void inconsistentRecordRendersEmpty_data();
     void inconsistentRecordRendersEmpty();
 };
 
@@ -528,10 +529,10 @@ void TestPictureBuffer::badMetafiles()
     QVERIFY(buffer.image().isNull());
 }
 
-void TestPictureBuffer::inconsistentRecordRendersEmpty()
+void TestPictureBuffer::inconsistentRecordRendersEmpty_data()
 {
-    // EMR_EXTTEXTOUTW whose string offset points far outside its record: the metafile is kept (it is what the
-    // clipboard held) but is not handed to the converter, which would read outside the data.
+    QTest::addColumn<QByteArray>("emf");
+    // EMR_EXTTEXTOUTW whose string offset points far outside its record.
     QByteArray text;
     put32(text, 84);
     put32(text, 76);
@@ -550,7 +551,15 @@ void TestPictureBuffer::inconsistentRecordRendersEmpty()
         put32(text, quint32(v));
     }
     put32(text, 0); // no spacing array
-    const QByteArray emf = emfWithRecords(text + endRecord(), 0, 0);
+    QTest::newRow("text offset outside the record") << emfWithRecords(text + endRecord(), 0, 0);
+    QTest::newRow("description offset without a length") << emfWithRecords(endRecord(), 0, 88);
+}
+
+void TestPictureBuffer::inconsistentRecordRendersEmpty()
+{
+    // The metafile is kept (it is what the clipboard held) but is not handed to the converter, which would read
+    // outside the data.
+    QFETCH(QByteArray, emf);
     PictureBuffer buffer;
     QVERIFY(buffer.loadMetafile(emf));
     QCOMPARE(buffer.kind(), PictureBuffer::Kind::Metafile);
