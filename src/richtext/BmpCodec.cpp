@@ -269,22 +269,15 @@ QImage readTrueColour(const Bytes &b, const Header &h, qsizetype stride)
         const uchar *src = b.at(h.dataOffset + row * stride);
         auto *dest = reinterpret_cast<QRgb *>(image.scanLine(int(h.topDown ? row : h.height - 1 - row)));
         if (standard32) {
-            std::memcpy(dest, src, size_t(h.width) * 4);
-            if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
-                for (qint64 x = 0; x < h.width; ++x) {
-                    dest[x] = qFromLittleEndian<quint32>(src + 4 * x);
-                }
-            }
+            // One pass: copy, note whether any alpha is set, and make opaque rows opaque.
+            const quint32 opaque = hasAlpha ? 0 : 0xFF000000u;
             quint32 seen = 0;
             for (qint64 x = 0; x < h.width; ++x) {
-                seen |= dest[x];
+                const quint32 pixel = qFromLittleEndian<quint32>(src + 4 * x);
+                seen |= pixel;
+                dest[x] = pixel | opaque;
             }
             anyAlpha |= (seen >> 24) != 0;
-            if (!hasAlpha) {
-                for (qint64 x = 0; x < h.width; ++x) {
-                    dest[x] |= 0xFF000000u;
-                }
-            }
         } else if (h.bits == 24) {
             for (qint64 x = 0; x < h.width; ++x) {
                 dest[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);

@@ -313,6 +313,18 @@ void TestPictureBuffer::readVariants_data()
     s.pixels = QByteArray("\x00\x03\x34\x50\x00\x00\x01\x00\x02\x12\x00\x01", 12);
     QTest::newRow("RLE4") << makeBmp(s) << 0 << false << kPixels;
 
+    QImage png(3, 2, QImage::Format_RGB32);
+    for (int i = 0; i < 6; ++i) {
+        png.setPixel(i % 3, i / 3, kPixels.at(i));
+    }
+    QBuffer pngBytes;
+    pngBytes.open(QIODevice::WriteOnly);
+    png.save(&pngBytes, "PNG");
+    s = BmpSpec{};
+    s.compression = 5; // BI_PNG
+    s.pixels = pngBytes.data();
+    QTest::newRow("embedded PNG") << makeBmp(s) << 0 << false << kPixels;
+
     QList<QRgb> mono = {qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(0, 0, 0),
                         qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(0, 0, 0)};
     s = BmpSpec{};
