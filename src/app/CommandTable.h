@@ -1,80 +1,12 @@
 #pragma once
 
+#include "views/Commands.h"
+
 #include <QtGlobal>
 
 #include <span>
 
 namespace nim {
-
-/// Every command of the main window. Menu items, popup items and toolbar buttons that do the same thing run
-/// the same command and share its enabled state.
-enum class Command
-{
-    NewManualEntry,
-    Save,
-    SaveAs,
-    PageSetup,
-    PrintPreview,
-    Print,
-    PrintSelectedClips,
-    MergeToNewClip,
-    MergeToFile,
-    BackupDatabase,
-    ExportCategoryList,
-    SendClipByEmail,
-    Hide,
-    Exit,
-    Undo,
-    Cut,
-    Copy,
-    Paste,
-    Delete,
-    SelectAll,
-    SearchClips,
-    FindWithinClip,
-    ReplaceWithinClip,
-    ClipFont,
-    Refresh,
-    HotkeyItemsOnly,
-    ToggleClipComments,
-    FullPaneView,
-    SetAsDefault,
-    CategoryProperties,
-    NewCategory,
-    RenameCategory,
-    DeleteCategory,
-    ItemProperties,
-    FiltersRules,
-    EmptyTrash,
-    PackDatabase,
-    LaunchUrl,
-    ViewAsHtml,
-    ReformatClip,
-    UpperCase,
-    LowerCase,
-    MixedCase,
-    ToggleCase,
-    SpellCheckClip,
-    FilterSelectedClips,
-    CaptureOn,
-    RulesEnabled,
-    VividPasteOn,
-    AppendClips,
-    LaunchUrlOnSelect,
-    CaptureScreen,
-    CaptureScreenArea,
-    Options,
-    HelpContents,
-    CheckForUpdate,
-    ReconnectClipboardChain,
-    About,
-    WordWrap,
-    ShowHide,
-    SetDefaultCategory,
-    MoveLastClip,
-    CopyClipTray,
-    Count
-};
 
 /// Where an item appears.
 enum class CommandPlace

@@ -4,6 +4,7 @@
 #include "capture/ClipboardMonitor.h"
 #include "capture/SoundPlayer.h"
 #include "dialogs/TfrmGetComments.h"
+#include "dialogs/TfrmRules.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -11,6 +12,9 @@
 #include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
+#include "views/CategoryTree.h"
+#include "views/ClipList.h"
+#include "views/ClipViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,23 +37,6 @@ namespace nim {
 
 namespace {
 
-using Handler = void (TfrmMain::*)();
-
-// The commands whose work lives in the main window itself; the others arrive with the views, dialogs and
-// tools that do their work.
-struct HandlerEntry
-{
-    Command command;
-    Handler handler;
-};
-const HandlerEntry kHandlers[] = {
-    {Command::Hide, &TfrmMain::mnuHideClick},
-    {Command::Exit, &TfrmMain::mnuExitClick},
-    {Command::ShowHide, &TfrmMain::ShowNimbrelle1Click},
-    {Command::CaptureOn, &TfrmMain::mnuCapOnClick},
-    {Command::AppendClips, &TfrmMain::mnuAppendClick},
-};
-
 QString longHint(const char *hint)
 {
     const QString text = QString::fromUtf8(hint ? hint : "");
@@ -71,14 +58,20 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     , m_platform(platform)
     , m_userSettings(userSettings)
     , m_secrets(secrets)
+    , m_settings(std::make_unique<Settings>(m_store, userSettings, secrets))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Nimbrelle"));
     resize(813, 479);
+    m_tree = std::make_unique<CategoryTree>(m_store, *m_settings, this);
+    m_list = std::make_unique<ClipList>(m_store, *m_settings, this);
+    m_viewer = std::make_unique<ClipViewer>(m_store, *m_settings, this);
     buildCommands();
     buildMenus();
     buildLayout();
     buildTray();
+    wireCommands();
+    wireViews();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -187,33 +180,22 @@ void TfrmMain::buildMenus()
 
 void TfrmMain::buildLayout()
 {
-    m_categories = new QTreeView(this);
-    m_categories->setObjectName(QStringLiteral("etCategories"));
-    m_categories->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_categories, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_categoryPopup->popup(m_categories->viewport()->mapToGlobal(at)); });
-    m_clipList = new QTreeView(this);
-    m_clipList->setObjectName(QStringLiteral("lstDetails"));
-    m_clipList->setRootIsDecorated(false);
-    m_clipList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_clipList, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_listPopup->popup(m_clipList->viewport()->mapToGlobal(at)); });
-
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tc1"));
-    auto *viewer = new QTextEdit(m_tabs);
-    viewer->setObjectName(QStringLiteral("reViewer"));
-    viewer->setReadOnly(true);
-    m_tabs->addTab(viewer, QStringLiteral("Clip"));
-    auto *comments = new QTextEdit(m_tabs);
-    comments->setObjectName(QStringLiteral("memComments"));
-    m_tabs->addTab(comments, QStringLiteral("Comments"));
+    QWidget *tree = m_tree->widget();
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint &at) {
+        m_tree->UpdateCategoryCommands();
+        m_categoryPopup->popup(tree->mapToGlobal(at));
+    });
+    QWidget *list = m_list->widget();
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint &at) { m_listPopup->popup(list->mapToGlobal(at)); });
 
     m_horizontal = new QSplitter(Qt::Vertical, this);
-    m_horizontal->addWidget(m_clipList);
-    m_horizontal->addWidget(m_tabs);
+    m_horizontal->addWidget(list);
+    m_horizontal->addWidget(m_viewer->widget());
     m_vertical = new QSplitter(Qt::Horizontal, this);
-    m_vertical->addWidget(m_categories);
+    m_vertical->addWidget(tree);
     m_vertical->addWidget(m_horizontal);
     m_vertical->setStretchFactor(1, 1);
     setCentralWidget(m_vertical);
@@ -262,18 +244,98 @@ void TfrmMain::setCommandChecked(Command command, bool checked)
         action->setChecked(checked);
 }
 
+void TfrmMain::on(Command command, std::function<void()> handler)
+{
+    m_handlers[size_t(command)] = std::move(handler);
+}
+
 void TfrmMain::runCommand(Command command)
 {
-    for (const HandlerEntry &entry : kHandlers) {
-        if (entry.command != command)
-            continue;
-        try {
-            (this->*entry.handler)();
-        } catch (const std::exception &error) {
-            showError(QString::fromUtf8(error.what()));
-        }
-        return;
+    const std::function<void()> &handler = m_handlers[size_t(command)];
+    if (!handler)
+        return; // the command's work arrives with a later part of the program
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
     }
+}
+
+void TfrmMain::wireCommands()
+{
+    const auto checked = [this](Command command) {
+        return actions(command).first()->isChecked();
+    };
+    on(Command::Hide, [this] { mnuHideClick(); });
+    on(Command::Exit, [this] { mnuExitClick(); });
+    on(Command::ShowHide, [this] { ShowNimbrelle1Click(); });
+    on(Command::CaptureOn, [this] { mnuCapOnClick(); });
+    on(Command::AppendClips, [this] { mnuAppendClick(); });
+    on(Command::RulesEnabled, [this, checked] { m_rules.setEnabled(checked(Command::RulesEnabled)); });
+    on(Command::FiltersRules, [this] { mnuRulesClick(); });
+
+    CategoryTree *tree = m_tree.get();
+    on(Command::SetAsDefault, [tree] { tree->SetasDefault1Click(); });
+    on(Command::CategoryProperties, [tree] { tree->CategoryProperties1Click(); });
+    on(Command::NewCategory, [tree] { tree->NewCategory1Click(); });
+    on(Command::RenameCategory, [tree] { tree->RenameCategory1Click(); });
+    on(Command::DeleteCategory, [tree] { tree->DeleteCategory1Click(); });
+    on(Command::EmptyTrash, [tree] { tree->EmptyTrash1Click(); });
+    on(Command::BackupDatabase, [tree] { tree->BackupDatabase1Click(); });
+    on(Command::PackDatabase, [tree] { tree->PackDatabase1Click(); });
+
+    ClipList *list = m_list.get();
+    on(Command::NewManualEntry, [list] { list->mnuNewClick(); });
+    on(Command::Delete, [list] { list->mnuDeleteClick(); });
+    on(Command::SelectAll, [list] { list->mnuSelectAllClick(); });
+    on(Command::Refresh, [list] { list->mnuRefreshClick(); });
+    on(Command::HotkeyItemsOnly, [list, checked] { list->mnuHotkeyOnlyClick(checked(Command::HotkeyItemsOnly)); });
+
+    ClipViewer *viewer = m_viewer.get();
+    on(Command::Save, [viewer] { viewer->mnuSaveClick(); });
+    on(Command::Undo, [viewer] { viewer->mnuUndoClick(); });
+    on(Command::Paste, [viewer] { viewer->mnuPasteClick(); });
+    on(Command::ClipFont, [viewer] { viewer->mnuClipFontClick(); });
+    on(Command::ToggleClipComments, [viewer] { viewer->mnuToggleClipClick(); });
+    on(Command::FullPaneView, [viewer] { viewer->mnuFullPaneClick(); });
+    on(Command::WordWrap, [this, viewer, checked] {
+        const bool wrap = checked(Command::WordWrap);
+        m_settings->setWordWrap(wrap);
+        viewer->WordWrap1Click(wrap);
+    });
+    on(Command::SpellCheckClip, [viewer] { viewer->mnuSpellCheckClick(); });
+}
+
+void TfrmMain::wireViews()
+{
+    connect(m_tree.get(), &CategoryTree::categorySelected, this, [this](qint64 id, const QString &name) {
+        m_viewer->SaveClipEdits();
+        m_list->LoadClipList(id, name);
+    });
+    connect(m_tree.get(), &CategoryTree::focusEntered, m_viewer.get(), &ClipViewer::SaveClipEdits);
+    connect(m_tree.get(), &CategoryTree::clipsMoved, this,
+            [this] { m_list->LoadClipList(m_tree->ShownCategoryId(), m_tree->ShownCategoryName()); });
+    connect(m_tree.get(), &CategoryTree::commandEnabledChanged, this, &TfrmMain::setCommandEnabled);
+    connect(m_tree.get(), &CategoryTree::commandCheckedChanged, this, &TfrmMain::setCommandChecked);
+    connect(m_tree.get(), &CategoryTree::trashStateChanged, this,
+            [this](bool hasClips) { setCommandEnabled(Command::EmptyTrash, hasClips); });
+
+    connect(m_list.get(), &ClipList::clipSelected, m_viewer.get(), &ClipViewer::ShowSelectedClip);
+    connect(m_list.get(), &ClipList::commandEnabledChanged, this, &TfrmMain::setCommandEnabled);
+    connect(m_list.get(), &ClipList::statusTextChanged, this,
+            [this](const QString &text) { m_categoryPanel->setText(text); });
+    connect(m_list.get(), &ClipList::clipsDeleted, this, [this] {
+        if (m_pipeline)
+            m_pipeline->setLastClipText(QString());
+        updateTrashCommand();
+    });
+    connect(m_list.get(), &ClipList::refreshRequested, this, [this] {
+        m_tree->SaveCategoryTree();
+        m_tree->BuildCategoryTree();
+    });
+
+    connect(m_viewer.get(), &ClipViewer::clipSaved, m_list.get(), &ClipList::refreshClip);
+    connect(m_viewer.get(), &ClipViewer::fullPaneChanged, this, &TfrmMain::setFullPane);
 }
 
 int TfrmMain::copyCount() const
@@ -285,12 +347,12 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
 {
     chooseDataDirectory(commandLine);
     openStore();
-    m_settings = std::make_unique<Settings>(m_store, m_userSettings, m_secrets);
     connect(m_settings.get(), &Settings::loaded, this, &TfrmMain::applyLoadedSettings);
     m_settings->LoadSettings();
     Maintenance(m_store).AutoPurge();
     buildCategories();
     hookClipboard();
+    updateTrashCommand();
     if (m_trayIcon)
         m_trayIcon->show();
 }
@@ -301,6 +363,12 @@ void TfrmMain::FormCloseQuery()
         return;
     m_closed = true;
     m_modalBusy = true;
+    m_tree->setModalBusy(true);
+    m_list->setModalBusy(true);
+    if (m_store.isOpen()) {
+        m_viewer->SaveClipEdits();
+        m_tree->SaveCategoryTree();
+    }
     if (m_settings && m_settings->values().backup && m_store.isOpen()) {
         try {
             Maintenance(m_store).BackupDatabase(m_settings->values().numBaks);
@@ -329,7 +397,8 @@ void TfrmMain::openStore()
 
 void TfrmMain::buildCategories()
 {
-    const ClipStore::SpecialCategories ids = m_store.bootstrapCategories();
+    m_tree->BuildCategoryTree();
+    m_list->setTrashCategoryId(m_tree->TrashCategoryId());
     m_editCache = std::make_unique<TextBuffer>();
     m_imageCache = std::make_unique<PictureBuffer>();
 
@@ -345,7 +414,7 @@ void TfrmMain::buildCategories()
     };
     m_pipeline = std::make_unique<CapturePipeline>(m_store, *m_settings, *m_editCache, *m_imageCache,
                                                    m_platform.desktop(), m_rules, hooks);
-    m_pipeline->setDefaultCategoryId(ids.defaultId);
+    m_pipeline->setDefaultCategoryId(m_tree->DefaultCategoryId());
     m_pipeline->setCaptureOn(!m_settings->values().captureOff);
     m_pipeline->setAppendMode(actions(Command::AppendClips).first()->isChecked());
     connect(m_pipeline.get(), &CapturePipeline::clipStored, this, &TfrmMain::clipStored);
@@ -372,9 +441,26 @@ void TfrmMain::applyLoadedSettings()
         m_pipeline->setCaptureOn(!values.captureOff);
 }
 
-void TfrmMain::clipStored(qint64, qint64 categoryId, bool)
+void TfrmMain::clipStored(qint64 clipId, qint64 categoryId, bool appended)
 {
-    m_categoryPanel->setText(QStringLiteral("%1 clips").arg(m_store.clipCount(categoryId)));
+    if (categoryId != m_tree->ShownCategoryId())
+        return;
+    if (appended)
+        m_list->refreshClip(clipId);
+    else
+        m_list->insertClip(clipId);
+}
+
+void TfrmMain::updateTrashCommand()
+{
+    const qint64 trash = m_tree->TrashCategoryId();
+    setCommandEnabled(Command::EmptyTrash, trash != 0 && Maintenance(m_store).trashHasClips(trash));
+}
+
+void TfrmMain::setFullPane(bool on)
+{
+    m_tree->widget()->setVisible(!on);
+    m_list->widget()->setVisible(!on);
 }
 
 void TfrmMain::showError(const QString &message)
@@ -427,6 +513,13 @@ void TfrmMain::mnuCapOnClick()
     setCommandChecked(Command::CaptureOn, on);
     m_pipeline->setCaptureOn(on);
     m_settings->setCaptureOn(on);
+}
+
+void TfrmMain::mnuRulesClick()
+{
+    TfrmRules dialog(m_store, this);
+    connect(&dialog, &TfrmRules::categoryCreated, m_tree.get(), &CategoryTree::addCategory);
+    dialog.exec();
 }
 
 void TfrmMain::mnuAppendClick()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
-#include "capture/CaptureRules.h"
+#include "capture/RuleEngine.h"
 #include "store/ClipStore.h"
 
 #include <QList>
@@ -16,13 +16,14 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QSystemTrayIcon;
-class QTabWidget;
 class QToolBar;
-class QTreeView;
 
 namespace nim {
 
 class CapturePipeline;
+class CategoryTree;
+class ClipList;
+class ClipViewer;
 class ClipboardMonitor;
 class PictureBuffer;
 class Platform;
@@ -59,6 +60,10 @@ public:
     /// Runs a command as its menu item would, with errors shown in a message box.
     void runCommand(Command command);
 
+    CategoryTree &categoryTree() { return *m_tree; }
+    ClipList &clipList() { return *m_list; }
+    ClipViewer &clipViewer() { return *m_viewer; }
+
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
     void mnuExitClick();
@@ -66,6 +71,7 @@ public:
     void ShowNimbrelle1Click();
     void mnuCapOnClick();
     void mnuAppendClick();
+    void mnuRulesClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,12 +83,17 @@ private:
     QMenu *menuFor(QMenuBar *bar, const char *path);
     void buildLayout();
     void buildTray();
+    void wireCommands();
+    void wireViews();
+    void on(Command command, std::function<void()> handler);
     void chooseDataDirectory(const CommandLine &commandLine);
     void openStore();
     void buildCategories();
     void hookClipboard();
     void applyLoadedSettings();
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
+    void updateTrashCommand();
+    void setFullPane(bool on);
     void showError(const QString &message);
     void showHint(const QString &hint);
 
@@ -94,11 +105,15 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<TextBuffer> m_editCache;
     std::unique_ptr<PictureBuffer> m_imageCache;
-    NoCaptureRules m_rules;
+    RuleEngine m_rules{m_store};
     std::unique_ptr<CapturePipeline> m_pipeline;
     std::unique_ptr<ClipboardMonitor> m_monitor;
+    std::unique_ptr<CategoryTree> m_tree;
+    std::unique_ptr<ClipList> m_list;
+    std::unique_ptr<ClipViewer> m_viewer;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
+    std::array<std::function<void()>, size_t(Command::Count)> m_handlers;
     QMenu *m_categoryPopup = nullptr;
     QMenu *m_listPopup = nullptr;
     QMenu *m_viewerPopup = nullptr;
@@ -107,9 +122,6 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     QSplitter *m_vertical = nullptr;
     QSplitter *m_horizontal = nullptr;
-    QTreeView *m_categories = nullptr;
-    QTreeView *m_clipList = nullptr;
-    QTabWidget *m_tabs = nullptr;
     QLabel *m_hintPanel = nullptr;
     QLabel *m_pastePanel = nullptr;
     QLabel *m_categoryPanel = nullptr;

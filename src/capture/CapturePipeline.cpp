@@ -76,7 +76,9 @@ void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
         if (readContent(snapshot, candidate))
             rulesAndStore(candidate);
     } catch (const std::exception &error) {
+        // A failed item is abandoned whole: nothing is pasted for it either.
         emit captureFailed(QString::fromUtf8(error.what()));
+        return;
     }
     if (!candidate.pasteWindow.isEmpty() && m_hooks.pasteIntoWindow)
         m_hooks.pasteIntoWindow(candidate.pasteWindow);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "views/Commands.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace nim {
+
+class ClipStore;
+class Settings;
+struct Clip;
+
+/// The clip list of the main window: the clips of the shown category in a model/view report list with the
+/// columns Name, Size, Date, Window, Type, URL, Hotkey and ID; sorting, selection, delete with the trash
+/// rule, drag to the tree, the hotkey-only filter and the status text.
+class ClipList : public QObject
+{
+    Q_OBJECT
+
+public:
+    ClipList(ClipStore &store, Settings &settings, QWidget *parentWidget);
+    ~ClipList() override;
+
+    /// The list control, for the main window's layout (object name "lstDetails").
+    QWidget *widget() const;
+
+    /// Shows the clips of a category, newest first (or sorted as the user last chose).
+    void LoadClipList(qint64 categoryId, const QString &categoryName);
+    /// A clip was just stored in the shown category: a new row at the top, selected and shown.
+    void insertClip(qint64 clipId);
+    /// A clip of the shown category changed (text appended, properties edited): its row is read again.
+    void refreshClip(qint64 clipId);
+    /// The ids of the selected rows, in list order.
+    QList<qint64> selectedClipIds() const;
+    /// The clip of the focused row, or 0.
+    qint64 currentClipId() const;
+    void ClearListSelection();
+    /// Selects the row of a clip and shows it.
+    void selectClip(qint64 clipId);
+    /// The Trash category id, for the delete rule.
+    void setTrashCategoryId(qint64 trashId);
+    void setModalBusy(bool busy);
+
+    // Commands of the list, its popup and the menus.
+    void mnuNewClick();
+    void mnuDeleteClick();
+    void mnuSelectAllClick();
+    void mnuRefreshClick();
+    void mnuHotkeyOnlyClick(bool on);
+
+signals:
+    /// The focused clip changed (0: none): the viewer shows it.
+    void clipSelected(qint64 clipId);
+    /// A clip command was enabled or disabled as the selection changed.
+    void commandEnabledChanged(nim::Command command, bool enabled);
+    /// Text for the status bar's category panel (name and clip count).
+    void statusTextChanged(const QString &text);
+    /// Clips were deleted or moved to Trash (the capture repeat filter forgets its last text).
+    void clipsDeleted();
+    /// Refresh was chosen: the tree saves and rebuilds, then selects the default category again.
+    void refreshRequested();
+    /// A URL cell was clicked.
+    void urlClicked(const QString &url);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace nim

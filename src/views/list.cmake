@@ -1,0 +1,1 @@
+set(NIM_VIEWS_LIST_SOURCES ClipList.cpp)

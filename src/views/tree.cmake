@@ -1,0 +1,1 @@
+set(NIM_VIEWS_TREE_SOURCES CategoryTree.cpp)

@@ -1,0 +1,1 @@
+set(NIM_VIEWS_VIEWER_SOURCES ClipViewer.cpp)
