@@ -1,0 +1,1 @@
+# Benchmarks of the list view (included by bench/views/CMakeLists.txt).

@@ -1,0 +1,1 @@
+# Benchmarks of the tree view (included by bench/views/CMakeLists.txt).

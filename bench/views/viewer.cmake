@@ -1,0 +1,1 @@
+# Benchmarks of the viewer view (included by bench/views/CMakeLists.txt).

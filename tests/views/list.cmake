@@ -1,0 +1,1 @@
+# Tests of the list view (included by tests/views/CMakeLists.txt).

@@ -1,0 +1,1 @@
+# Tests of the tree view (included by tests/views/CMakeLists.txt).

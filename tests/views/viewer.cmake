@@ -1,0 +1,1 @@
+# Tests of the viewer view (included by tests/views/CMakeLists.txt).
