@@ -41,6 +41,8 @@ function(nim_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(ARG_LABEL STREQUAL "x11")
         add_test(NAME ${name} COMMAND ${NIM_X11_SESSION} $<TARGET_FILE:${name}>)
+        # Real keyboards, focus and clipboard timing suffer when other tests load the machine.
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
         set(platform "QT_QPA_PLATFORM=xcb;NIMBRELLE_PLATFORM=x11")
     else()
         add_test(NAME ${name} COMMAND ${name})
