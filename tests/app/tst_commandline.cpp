@@ -1,3 +1,4 @@
+#include "app/ClipListing.h"
 #include "app/CommandLine.h"
 
 #include <QTest>
@@ -11,6 +12,7 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void listLineEscapesFields();
 };
 
 void TestCommandLine::parse_data()
@@ -54,6 +56,24 @@ void TestCommandLine::parse()
     } else {
         QVERIFY(!line.error.isEmpty());
     }
+}
+
+void TestCommandLine::listLineEscapesFields()
+{
+    nim::Clip clip;
+    clip.id = 42;
+    clip.categoryId = 2;
+    clip.type = QStringLiteral("Text");
+    clip.size = 300;
+    clip.date = QStringLiteral("12/14/2026 07:00:43");
+    clip.name = QStringLiteral("a\tb\nc\\d\re");
+    clip.window = QStringLiteral("Editor ä");
+    const QStringList fields = nim::clipListLine(clip).split(QLatin1Char('\t'));
+    QCOMPARE(fields.size(), 8);
+    QCOMPARE(fields.at(0), QStringLiteral("42"));
+    QCOMPARE(fields.at(5), QStringLiteral("a\\tb\\nc\\\\d\\re"));
+    QCOMPARE(fields.at(6), QStringLiteral("Editor ä"));
+    QCOMPARE(fields.at(7), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
