@@ -600,10 +600,10 @@ void Parser::flushBytes()
                 dest[i] = QChar((*m_table)[static_cast<uchar>(m_bytes[i])]);
             }
         }
-        m_bytes.clear();
+        m_bytes.resize(0); // keeps the capacity
         return;
     }
-    m_decoded.clear();
+    m_decoded.resize(0);
     if (codePage == CodePage::kSymbol) {
         const QString font = fontNameOf(g.chars.font);
         m_decoded.reserve(m_bytes.size());
@@ -618,7 +618,7 @@ void Parser::flushBytes()
         }
         m_decoded.removeIf([](QChar c) { return c.unicode() == 0; });
     }
-    m_bytes.clear();
+    m_bytes.resize(0); // keeps the capacity
     emitText(m_decoded);
 }
 
@@ -739,7 +739,7 @@ void Parser::flushRun()
 {
     if (!m_run.isEmpty()) {
         m_sink.text(m_run, m_runState);
-        m_run.clear();
+        m_run.resize(0);
     }
 }
 

@@ -207,11 +207,16 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document, QString *er
         }
         return false;
     }
+    // Loading is no edit the user could undo, and recording it would cost time and memory.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
     DocumentSink sink(document);
     rtf::Parser parser(sink);
     sink.setTables(&parser.tables());
-    return parser.parse(rtf);
+    const bool ok = parser.parse(rtf);
+    document.setUndoRedoEnabled(undo);
+    return ok;
 }
 
 bool RtfReader::readText(const QByteArray &rtf, QString &text, QString *error)
