@@ -318,6 +318,42 @@ void put32(QByteArray &out, quint32 value)
     out.append(bytes, 4);
 }
 
+/// The file header and the bitmap header (BITMAPINFOHEADER, or BITMAPV5HEADER with alpha bit fields).
+void writeHeaders(QByteArray &out, const QImage &image, int bits, bool v5, qsizetype paletteCount, qsizetype stride,
+                  qsizetype fileSize)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const quint32 headerSize = v5 ? 124 : 40;
+    const qsizetype offset = kFileHeaderSize + headerSize + paletteCount * 4;
+    out.append("BM", 2);
+    put32(out, quint32(std::min<qint64>(fileSize, 0xFFFFFFFF)));
+    put32(out, 0);
+    put32(out, quint32(offset));
+    put32(out, headerSize);
+    put32(out, quint32(width));
+    put32(out, quint32(height));
+    put16(out, 1);
+    put16(out, quint16(bits));
+    put32(out, v5 ? kBiBitfields : kBiRgb);
+    put32(out, quint32(stride * height));
+    put32(out, quint32(image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 3780));
+    put32(out, quint32(image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : 3780));
+    put32(out, quint32(paletteCount));
+    put32(out, 0);
+    if (v5) {
+        for (const quint32 mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) {
+            put32(out, mask);
+        }
+        put32(out, 0x73524742);                // LCS_sRGB
+        out.append(QByteArray(36 + 12, '\0')); // endpoints and gamma, unused with sRGB
+        put32(out, 4);                         // LCS_GM_IMAGES
+        put32(out, 0);
+        put32(out, 0);
+        put32(out, 0);
+    }
+}
+
 } // namespace
 
 QImage BmpCodec::read(const QByteArray &bmp)
@@ -395,32 +431,7 @@ QByteArray BmpCodec::write(const QImage &source)
 
     QByteArray out;
     out.reserve(fileSize);
-    out.append("BM", 2);
-    put32(out, quint32(std::min<qint64>(fileSize, 0xFFFFFFFF)));
-    put32(out, 0);
-    put32(out, quint32(offset));
-    put32(out, headerSize);
-    put32(out, quint32(width));
-    put32(out, quint32(height));
-    put16(out, 1);
-    put16(out, quint16(bits));
-    put32(out, v5 ? kBiBitfields : kBiRgb);
-    put32(out, quint32(stride * height));
-    put32(out, quint32(image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 3780));
-    put32(out, quint32(image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() : 3780));
-    put32(out, quint32(paletteCount));
-    put32(out, 0);
-    if (v5) {
-        for (const quint32 mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) {
-            put32(out, mask);
-        }
-        put32(out, 0x73524742);                // LCS_sRGB
-        out.append(QByteArray(36 + 12, '\0')); // endpoints and gamma, unused with sRGB
-        put32(out, 4);                         // LCS_GM_IMAGES
-        put32(out, 0);
-        put32(out, 0);
-        put32(out, 0);
-    }
+    writeHeaders(out, image, bits, v5, paletteCount, stride, fileSize);
     for (qsizetype i = 0; i < paletteCount; ++i) {
         const QRgb c = palette.at(i);
         const char entry[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), 0};

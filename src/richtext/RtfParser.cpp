@@ -339,6 +339,14 @@ bool Parser::destinationKeyword(int kw, bool hasParam, int param)
             g.inUpr = false;
         }
         return true;
+    default:
+        return documentKeyword(kw, hasParam, param) || tableKeyword(kw, hasParam, param);
+    }
+}
+
+bool Parser::documentKeyword(int kw, bool hasParam, int param)
+{
+    switch (kw) {
     case KwAnsi:
         m_docCodePage = 1252;
         return true;
@@ -360,12 +368,17 @@ bool Parser::destinationKeyword(int kw, bool hasParam, int param)
         if (hasParam) {
             m_tables.defaultFont = param;
             m_groups.front().chars.font = param;
-            g.chars.font = param;
+            top().chars.font = param;
         }
         return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool Parser::tableKeyword(int kw, bool hasParam, int param)
+{
+    const Group &g = top();
     if (g.dest == Destination::FontTable) {
         if (kw == KwF && hasParam) {
             endFont();
@@ -465,7 +478,6 @@ bool Parser::characterKeyword(int kw, bool hasParam, int param)
 bool Parser::paragraphKeyword(int kw, bool hasParam, int param)
 {
     ParaState &para = top().para;
-    const bool inText = top().dest == Destination::Text;
     const int twips = std::clamp(param, -31680, 31680); // 22 inches either way
     switch (kw) {
     case KwPard:
@@ -507,6 +519,16 @@ bool Parser::paragraphKeyword(int kw, bool hasParam, int param)
     case KwIntbl:
         para.inTable = true;
         return true;
+    default:
+        return structureKeyword(kw);
+    }
+}
+
+bool Parser::structureKeyword(int kw)
+{
+    const ParaState &para = top().para;
+    const bool inText = top().dest == Destination::Text;
+    switch (kw) {
     case KwPar:
         if (inText) {
             if (para.inTable) {

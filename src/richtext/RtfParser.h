@@ -125,8 +125,11 @@ private:
     const char *controlSymbol(const char *p, const char *end);
     void keyword(std::string_view word, bool hasParam, int param, const char *&p, const char *end);
     bool destinationKeyword(int kw, bool hasParam, int param);
+    bool documentKeyword(int kw, bool hasParam, int param);
+    bool tableKeyword(int kw, bool hasParam, int param);
     bool characterKeyword(int kw, bool hasParam, int param);
     bool paragraphKeyword(int kw, bool hasParam, int param);
+    bool structureKeyword(int kw);
     void textBytes(const char *begin, const char *end);
     void openGroup();
     void closeGroup();
