@@ -91,11 +91,13 @@ std::optional<QRect> findCaret(qint64 pid)
     if (!desktop)
         return std::nullopt;
     int budget = kMaxNodes;
+    bool pidSeen = false;
     const gint apps = atspi_accessible_get_child_count(desktop.get(), nullptr);
     for (gint a = 0; a < apps; ++a) {
         GRef<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.get(), a, nullptr));
         if (!app || (pid > 0 && qint64(atspi_accessible_get_process_id(app.get(), nullptr)) != pid))
             continue;
+        pidSeen = true;
         const gint frames = atspi_accessible_get_child_count(app.get(), nullptr);
         for (gint f = 0; f < frames; ++f) {
             GRef<AtspiAccessible> frame(atspi_accessible_get_child_at_index(app.get(), f, nullptr));
@@ -108,6 +110,9 @@ std::optional<QRect> findCaret(qint64 pid)
         if (clock.elapsed() > kWalkBudgetMs)
             break;
     }
+    // A sandboxed program reports the process number of its own namespace: look at every program.
+    if (pid > 0 && !pidSeen && clock.elapsed() <= kWalkBudgetMs)
+        return findCaret(0);
     return std::nullopt;
 }
 

@@ -244,7 +244,11 @@ qint64 X11Desktop::windowPid(xcb_window_t window) const
         if (const quint32 value = pid.values32().value(0))
             return value;
     }
-    // The X server knows the process of local clients (X-Resource extension).
+    // The X server knows the process of local clients (X-Resource extension). xcb closes the connection
+    // on a request to an extension the server lacks, so ask only when it is there.
+    const xcb_query_extension_reply_t *resource = xcb_get_extension_data(connection, &xcb_res_id);
+    if (!resource || !resource->present)
+        return 0;
     xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
     xcb_generic_error_t *error = nullptr;
     XcbReply<xcb_res_query_client_ids_reply_t> ids(
@@ -331,11 +335,9 @@ PlatformResult X11Desktop::activate(WindowHandle window)
 {
     if (!exists(xcb_window_t(window)))
         return PlatformResult::failed(QCoreApplication::translate("nim::X11Desktop", "The window does not exist."));
-    if (foregroundWindow() == window && !isMinimized(window)) {
-        raise(window); // active windows can be covered by others that were not given the focus
-        return PlatformResult::ok();
-    }
-    // The same request restores a minimised window.
+    // Asked even when the window looks active already: the window manager may be about to focus another
+    // one (a window just mapped), and it handles our request after that. The same request restores a
+    // minimised window and raises one that others cover.
     requestActivation(xcb_window_t(window));
     QElapsedTimer clock;
     clock.start();
