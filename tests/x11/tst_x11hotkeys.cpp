@@ -56,28 +56,51 @@ void TestX11Hotkeys::cleanup()
 
 void TestX11Hotkeys::firesOncePerPress_data()
 {
+    QTest::addColumn<quint32>("modifiers");
+    QTest::addColumn<quint32>("virtualKey");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("otherKeys"); ///< the same key with other modifiers
     QTest::addColumn<QString>("lockKey");
-    QTest::newRow("no lock") << QString();
-    QTest::newRow("Num Lock on") << QStringLiteral("Num_Lock");
-    QTest::newRow("Caps Lock on") << QStringLiteral("Caps_Lock");
+    const quint32 ctrlAlt = mod::Control | mod::Alt;
+    QTest::newRow("Ctrl+Alt+Q") << ctrlAlt << quint32('Q') << QStringLiteral("ctrl+alt+q") << QStringLiteral("ctrl+q")
+                                << QString();
+    QTest::newRow("Ctrl+Alt+Q, Num Lock on") << ctrlAlt << quint32('Q') << QStringLiteral("ctrl+alt+q")
+                                             << QStringLiteral("ctrl+alt+shift+q") << QStringLiteral("Num_Lock");
+    QTest::newRow("Ctrl+Alt+Q, Caps Lock on") << ctrlAlt << quint32('Q') << QStringLiteral("ctrl+alt+q")
+                                              << QStringLiteral("alt+q") << QStringLiteral("Caps_Lock");
+    QTest::newRow("Alt+Down") << mod::Alt << vk::Down << QStringLiteral("alt+Down") << QStringLiteral("Down")
+                              << QString();
+    QTest::newRow("Shift+Ctrl+F5") << (mod::Shift | mod::Control) << quint32(vk::F1 + 4)
+                                   << QStringLiteral("shift+ctrl+F5") << QStringLiteral("ctrl+F5") << QString();
+    QTest::newRow("F12 alone") << 0u << quint32(vk::F1 + 11) << QStringLiteral("F12") << QStringLiteral("alt+F12")
+                               << QString();
+    QTest::newRow("Super+K") << mod::Win << quint32('K') << QStringLiteral("super+k") << QStringLiteral("k")
+                             << QString();
+    QTest::newRow("Ctrl+Alt+Insert") << ctrlAlt << vk::Insert << QStringLiteral("ctrl+alt+Insert")
+                                     << QStringLiteral("ctrl+Insert") << QString();
+    QTest::newRow("Ctrl+Alt+7") << ctrlAlt << quint32('7') << QStringLiteral("ctrl+alt+7")
+                                << QStringLiteral("ctrl+shift+7") << QString();
 }
 
 void TestX11Hotkeys::firesOncePerPress()
 {
+    QFETCH(quint32, modifiers);
+    QFETCH(quint32, virtualKey);
+    QFETCH(QString, keys);
+    QFETCH(QString, otherKeys);
     QFETCH(QString, lockKey);
     QSignalSpy spy(m_hotkeys.get(), &Hotkeys::activated);
-    const PlatformResult result = m_hotkeys->registerHotkey(1, mod::Control | mod::Alt, 'Q');
+    const PlatformResult result = m_hotkeys->registerHotkey(1, modifiers, virtualKey);
     QVERIFY2(result.isOk(), qPrintable(result.message()));
     if (!lockKey.isEmpty())
         press(lockKey);
 
-    press(QStringLiteral("ctrl+alt+q"));
+    press(keys);
     QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 1);
     // Other combinations of the same key do not fire it.
-    press(QStringLiteral("ctrl+q"));
-    press(QStringLiteral("ctrl+alt+shift+q"));
-    press(QStringLiteral("ctrl+alt+q"));
+    press(otherKeys);
+    press(keys);
     QTRY_COMPARE(spy.size(), 2);
     QTest::qWait(200);
     QCOMPARE(spy.size(), 2);

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace nim;
 using namespace nim::test;
 
@@ -27,6 +29,9 @@ private slots:
     void cleanup();
     void typesTextExactly_data();
     void typesTextExactly();
+    void typesWithCapsLockOn();
+    void navigationKeys();
+    void typedCharactersDoNotFireOwnHotkeys();
     void ctrlVPastes();
     void ownCtrlVHotkeyDoesNotSwallowThePaste();
     void waitsForHeldModifiers_data();
@@ -124,6 +129,53 @@ void TestX11Keys::typesTextExactly()
     QTest::qWait(200);
     QCOMPARE(received(), expected); // nothing more arrives
     qInfo("typed %lld characters in %lld ms, all arrived after %lld ms", qlonglong(text.size()), elapsed, arrived);
+}
+
+void TestX11Keys::typesWithCapsLockOn()
+{
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")});
+    const auto capsLockOn = [this] {
+        xcb_connection_t *connection = m_context->connection();
+        std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_context->root()), nullptr), &std::free);
+        return pointer && (pointer->mask & XCB_MOD_MASK_LOCK);
+    };
+    QTRY_VERIFY(capsLockOn());
+    m_injector->typeText(QStringLiteral("Ab é€ жЖ"));
+    QTRY_COMPARE(received(), QStringLiteral("Ab é€ жЖ"));
+    QVERIFY(capsLockOn()); // left as the user had it
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock")});
+    QTRY_VERIFY(!capsLockOn());
+}
+
+void TestX11Keys::navigationKeys()
+{
+    const auto press = [this](quint32 key) {
+        m_injector->keyDown(key);
+        m_injector->keyUp(key);
+    };
+    m_injector->typeText(QStringLiteral("world"));
+    press(vk::Home);
+    m_injector->typeText(QStringLiteral("hello "));
+    press(vk::End);
+    m_injector->typeText(QStringLiteral("!?"));
+    press(vk::Back);
+    press(vk::Left);
+    press(vk::Delete);
+    m_injector->typeText(QStringLiteral("."));
+    QTRY_COMPARE(received(), QStringLiteral("hello world."));
+}
+
+void TestX11Keys::typedCharactersDoNotFireOwnHotkeys()
+{
+    // A clip's hotkey may be Shift+A: typing a capital A must type it, not fire the hotkey.
+    QSignalSpy spy(m_hotkeys.get(), &Hotkeys::activated);
+    QVERIFY(m_hotkeys->registerHotkey(2, mod::Shift, 'A'));
+    m_injector->typeText(QStringLiteral("AaA"));
+    QTRY_COMPARE(received(), QStringLiteral("AaA"));
+    QCOMPARE(spy.size(), 0);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift+a")});
+    QTRY_COMPARE(spy.size(), 1);
 }
 
 void TestX11Keys::ctrlVPastes()

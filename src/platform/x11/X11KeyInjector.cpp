@@ -19,11 +19,6 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr int kSyncEvery = 32; ///< characters typed between round trips, so the server keeps up
 
-bool hasCase(xcb_keysym_t keysym)
-{
-    return xkb_keysym_to_upper(keysym) != keysym || xkb_keysym_to_lower(keysym) != keysym;
-}
-
 } // namespace
 
 X11KeyInjector::X11KeyInjector(X11Context &context, X11Hotkeys &hotkeys)
@@ -273,9 +268,7 @@ void X11KeyInjector::typeKeysym(xcb_keysym_t keysym)
     const KeyPosition position = positionOf(keysym);
     if (!position.isValid())
         return;
-    bool shift = position.shift;
-    if (m_capsLock && hasCase(keysym))
-        shift = !shift;
+    const bool shift = position.shift;
     const quint16 state = quint16(injectedState() | (shift ? XCB_MOD_MASK_SHIFT : 0));
     const bool suspended = m_hotkeys.suspendGrabs(position.keycode, state);
     const xcb_keycode_t shiftKey = m_keymap.find(XKB_KEY_Shift_L).keycode;
@@ -302,7 +295,14 @@ void X11KeyInjector::typeText(const QString &text)
         waitForModifierRelease();
     XcbReply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_context.root()), nullptr));
-    m_capsLock = pointer && (pointer->mask & XCB_MOD_MASK_LOCK);
+    // Caps Lock would turn the case of letters, also of those bound to spare keys: switch it off while
+    // typing.
+    const xcb_keycode_t capsLock =
+        pointer && (pointer->mask & XCB_MOD_MASK_LOCK) ? m_keymap.find(XKB_KEY_Caps_Lock).keycode : xcb_keycode_t(0);
+    if (capsLock) {
+        fakeKey(capsLock, true);
+        fakeKey(capsLock, false);
+    }
     m_restoreTimer.stop();
     findSpares();
     QList<xcb_keysym_t> keysyms;
@@ -332,6 +332,10 @@ void X11KeyInjector::typeText(const QString &text)
             xcbSync(connection);
         else
             xcb_flush(connection);
+    }
+    if (capsLock) {
+        fakeKey(capsLock, true);
+        fakeKey(capsLock, false);
     }
     xcbSync(connection);
     // The receiver reads the mapping when it gets to our keys: keep the characters bound a while.

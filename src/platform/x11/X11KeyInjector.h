@@ -84,7 +84,6 @@ private:
     QList<Spare> m_spares; ///< found at the first need, from the keycodes that had no symbol
     bool m_sparesFound = false;
     QTimer m_restoreTimer;
-    bool m_capsLock = false;
     QList<DownKey> m_down;
 };
 
