@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QTreeView;
 class QWidget;
 
@@ -13,6 +16,8 @@ namespace nim {
 
 class ClipStore;
 class Settings;
+class TfrmCategoryName;
+class TfrmCatProps;
 
 /// The category tree of the main window: the categories as a tree with the top node "Nimbrelle", the
 /// default category and Trash; its commands, its saved state and drops of clips from the list.
@@ -47,6 +52,35 @@ public:
     /// Set by the main window when shutting down or while the search dialog is open: selection does nothing.
     void setModalBusy(bool busy);
 
+    /// Replaces the tree by the saved state in CATS; false (tree unchanged) when there is none or it cannot
+    /// be read.
+    bool LoadCategoryTree();
+    /// Whether the category `draggedId` may be dropped onto the node of `targetId`.
+    bool canMoveCategory(qint64 draggedId, qint64 targetId) const;
+    /// Moves a category with its sub-categories under another node, as a drop does; false when refused.
+    bool moveCategory(qint64 draggedId, qint64 targetId);
+    /// Whether clips dragged from the list may be dropped onto the node of `targetId`.
+    bool canDropClips(qint64 targetId) const;
+    /// Files clips under the category of `targetId`, as a drop from the list does; false when refused.
+    bool dropClips(const QList<qint64> &clipIds, qint64 targetId);
+    /// The category ids of the tree in display order (depth first from the top node, which is 0).
+    QList<qint64> categoryIdsInTreeOrder() const;
+
+    /// The kinds of message box the tree shows.
+    enum class MessageKind
+    {
+        Information,
+        Warning, ///< a Yes/No question with a warning sign
+        Question,
+        Error
+    };
+    /// Shows a message; the answer to Yes/No questions (true: Yes). Message boxes unless replaced.
+    void setMessageHandler(std::function<bool(MessageKind, const QString &)> handler);
+    /// Runs the category name dialog; true when it closed with OK. exec() unless replaced.
+    void setNameDialogRunner(std::function<bool(TfrmCategoryName &)> runner);
+    /// Runs the category properties dialog; true when it closed with OK. exec() unless replaced.
+    void setPropertiesDialogRunner(std::function<bool(TfrmCatProps &)> runner);
+
     // Commands of the tree, its popup and the Categories menu.
     void SetasDefault1Click();
     void CategoryProperties1Click();
@@ -70,6 +104,10 @@ signals:
     void commandCheckedChanged(nim::Command command, bool checked);
     /// Whether Trash holds clips (Empty Trash command and button).
     void trashStateChanged(bool hasClips);
+    /// Another category became the default (new clips go there).
+    void defaultCategoryChanged(qint64 categoryId);
+    /// Text for the status bar's hint panel while the tree is busy; empty: put the previous text back.
+    void statusHintChanged(const QString &text);
 
 private:
     struct Private;

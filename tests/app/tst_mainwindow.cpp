@@ -78,7 +78,7 @@ void TestMainWindow::firstStartCreatesCategories()
 
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("first clip")));
     const QList<Clip> clips = store.clipsInCategory(2);
-    QCOMPARE(clips.size(), 1);
+    QCOMPARE(clips.size(), 2); // the copy and the welcome clip
     QCOMPARE(clips.first().window, QStringLiteral("Text Editor"));
 }
 
@@ -157,18 +157,18 @@ void TestMainWindow::captureOnIsRememberedAndShared()
     QVERIFY(!trayItem->isChecked());
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("1"));
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("while off")));
-    QCOMPARE(m_window->store().clipCount(2), qint64(0));
+    QCOMPARE(m_window->store().clipCount(2), qint64(1)); // the welcome clip
 
     // Off survives a restart.
     m_window->FormCloseQuery();
     m_window = start();
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"))->isChecked());
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("still off")));
-    QCOMPARE(m_window->store().clipCount(2), qint64(0));
+    QCOMPARE(m_window->store().clipCount(2), qint64(1));
 
     m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"))->trigger();
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("on again")));
-    QCOMPARE(m_window->store().clipCount(2), qint64(1));
+    QCOMPARE(m_window->store().clipCount(2), qint64(2));
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("0"));
 }
 
