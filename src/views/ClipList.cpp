@@ -1,20 +1,385 @@
 #include "views/ClipList.h"
+#include "store/ClipStore.h"
+#include "store/Maintenance.h"
+#include "store/Settings.h"
+#include "views/ClipListModel.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeView>
+
+#include <functional>
 
 namespace nim {
 
-// Placeholder until the list is written: an empty list control.
-struct ClipList::Private
+namespace {
+
+constexpr int kRowHeight = 19;
+constexpr int kDefaultWidths[ClipListModel::IdColumn] = {200, 50, 75, 150, 50, 150, 50};
+
+// Commands that need any selected clip, and those that need a text clip.
+constexpr Command kClipCommands[] = {Command::ItemProperties,
+                                     Command::Delete,
+                                     Command::Copy,
+                                     Command::Cut,
+                                     Command::SaveAs,
+                                     Command::SendClipByEmail,
+                                     Command::Print,
+                                     Command::PrintPreview,
+                                     Command::PrintSelectedClips,
+                                     Command::FilterSelectedClips};
+constexpr Command kTextClipCommands[] = {Command::MergeToNewClip, Command::MergeToFile,       Command::ReformatClip,
+                                         Command::FindWithinClip, Command::ReplaceWithinClip, Command::UpperCase,
+                                         Command::LowerCase,      Command::MixedCase,         Command::ToggleCase,
+                                         Command::SpellCheckClip};
+
+bool isImageType(const QString &type)
 {
-    QTreeView *view = nullptr;
+    const QString trimmed = type.trimmed();
+    return trimmed == QLatin1String("Bitmap") || trimmed == QLatin1String("Metafile");
+}
+
+/// Link cells underlined; rows at least 19 pixels high.
+class ClipListDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), kRowHeight));
+        return size;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(ClipListModel::LinkRole).toBool())
+            option->font.setUnderline(true);
+    }
 };
 
-ClipList::ClipList(ClipStore &, Settings &, QWidget *parentWidget)
-    : d(std::make_unique<Private>())
+/// The report view: hands Delete, Enter, link clicks and drags to the controller.
+class ClipListView : public QTreeView
 {
-    d->view = new QTreeView(parentWidget);
-    d->view->setObjectName(QStringLiteral("lstDetails"));
+public:
+    using QTreeView::QTreeView;
+
+    std::function<void()> deletePressed;
+    std::function<void()> enterPressed;
+    std::function<void()> dragStarted;
+    std::function<QString(const QPoint &)> linkAt;
+    std::function<void(const QPoint &)> clickedAt;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+            deletePressed();
+            event->accept();
+            return;
+        }
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            enterPressed();
+            event->accept();
+            return;
+        }
+        QTreeView::keyPressEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (event->buttons() == Qt::NoButton) {
+            if (linkAt(event->position().toPoint()).isEmpty())
+                viewport()->unsetCursor();
+            else
+                viewport()->setCursor(Qt::PointingHandCursor);
+        }
+        QTreeView::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QTreeView::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
+            clickedAt(event->position().toPoint());
+    }
+
+    void startDrag(Qt::DropActions) override { dragStarted(); }
+};
+
+} // namespace
+
+struct ClipList::Private
+{
+    Private(ClipList *owner, ClipStore &clipStore, Settings &appSettings)
+        : q(owner)
+        , store(clipStore)
+        , settings(appSettings)
+    {}
+
+    ClipList *q;
+    ClipStore &store;
+    Settings &settings;
+    ClipListView *view = nullptr;
+    ClipListModel *model = nullptr;
+
+    qint64 shownCategoryId = 0;
+    QString shownCategoryName;
+    qint64 trashId = 0;
+    bool hotkeyItemsOnly = false;
+    bool modalBusy = false;
+    bool bulkListChange = false;
+    bool webPaneAvailable = false;
+    /// The clip last handed to the viewer; -1 forces the next selection to be shown again.
+    qint64 lastShownClipId = -1;
+    int sortColumn = 0;
+    bool sortDescending = false;
+
+    QList<int> selectedRows() const;
+    int subjectRow() const;
+    void selectRow(int row);
+    void selectionChanged();
+    void updateCommands(int row);
+    void showSubject();
+    void emitStatus();
+    void addRowAtTop(const Clip &clip);
+    void applySettings();
+    QString linkAt(const QPoint &at) const;
+    void linkClicked(const QPoint &at);
+    void activateRow();
+    void startDrag();
+    void guarded(const std::function<void()> &action);
+};
+
+QList<int> ClipList::Private::selectedRows() const
+{
+    // From the selection's ranges, not per index: a whole list of 100,000 selected rows is one range.
+    QList<int> rows;
+    const QItemSelection selection = view->selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int ClipList::Private::subjectRow() const
+{
+    // The focused row when it is selected, otherwise the first selected row.
+    const QItemSelectionModel *selection = view->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isSelected(current.siblingAtColumn(0)))
+        return current.row();
+    int first = -1;
+    for (const QItemSelectionRange &range : selection->selection()) {
+        if (first < 0 || range.top() < first)
+            first = range.top();
+    }
+    return first;
+}
+
+void ClipList::Private::selectRow(int row)
+{
+    const QModelIndex index = model->index(row, 0);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(index);
+}
+
+void ClipList::Private::selectionChanged()
+{
+    if (modalBusy || bulkListChange)
+        return;
+    showSubject();
+}
+
+void ClipList::Private::updateCommands(int row)
+{
+    const bool any = row >= 0;
+    const bool text = any && !isImageType(model->rowAt(row).type);
+    for (const Command command : kClipCommands)
+        emit q->commandEnabledChanged(command, any);
+    for (const Command command : kTextClipCommands)
+        emit q->commandEnabledChanged(command, text);
+    emit q->commandEnabledChanged(Command::ViewAsHtml, text && webPaneAvailable);
+    emit q->commandEnabledChanged(Command::LaunchUrl, any && !model->rowAt(row).url.trimmed().isEmpty());
+}
+
+void ClipList::Private::showSubject()
+{
+    const int row = subjectRow();
+    updateCommands(row);
+    const qint64 clipId = row >= 0 ? model->clipIdAt(row) : 0;
+    if (clipId == lastShownClipId)
+        return;
+    lastShownClipId = clipId;
+    emit q->clipSelected(clipId);
+}
+
+void ClipList::Private::emitStatus()
+{
+    if (modalBusy)
+        return;
+    emit q->statusTextChanged(shownCategoryName + QStringLiteral(" - ") + QString::number(model->rowCount()) +
+                              QStringLiteral(" items     "));
+}
+
+void ClipList::Private::addRowAtTop(const Clip &clip)
+{
+    model->prependClip(clip);
+    lastShownClipId = -1;
+    selectRow(0);
+    showSubject();
+    emitStatus();
+}
+
+void ClipList::Private::applySettings()
+{
+    const SettingsValues &values = settings.values();
+    view->setFont(QFont(values.clipListFont, values.sizeClipListFont));
+    // The stored colour is 0x00BBGGRR.
+    const quint32 bgr = values.urlColor;
+    model->setLinkStyle(QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)), !values.disableUrls);
+}
+
+QString ClipList::Private::linkAt(const QPoint &at) const
+{
+    const QModelIndex index = view->indexAt(at);
+    if (!index.isValid() || !index.data(ClipListModel::LinkRole).toBool())
+        return {};
+    // Only over the drawn text, not the empty part of the cell.
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.font = view->font();
+    option.font.setUnderline(true);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = index.data().toString();
+    if (index.column() == ClipListModel::NameColumn) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    }
+    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int width = QFontMetrics(option.font).horizontalAdvance(option.text) + 2 * margin;
+    if (at.x() < textRect.left() || at.x() > textRect.left() + width)
+        return {};
+    return option.text.trimmed();
+}
+
+void ClipList::Private::linkClicked(const QPoint &at)
+{
+    const QString url = linkAt(at);
+    if (!url.isEmpty())
+        emit q->urlClicked(url);
+}
+
+void ClipList::Private::activateRow()
+{
+    if (subjectRow() < 0)
+        return;
+    switch (settings.values().dblClick) {
+    case 1:
+        emit q->commandRequested(Command::ItemProperties);
+        break;
+    case 2:
+        emit q->commandRequested(Command::Copy);
+        break;
+    default:
+        break;
+    }
+}
+
+void ClipList::Private::startDrag()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    QModelIndexList indexes;
+    indexes.reserve(rows.size());
+    for (const int row : rows)
+        indexes.append(model->index(row, 0));
+    auto *drag = new QDrag(view);
+    drag->setMimeData(model->mimeData(indexes));
+    drag->setPixmap(model->data(indexes.first(), Qt::DecorationRole).value<QIcon>().pixmap(16, 16));
+    // The tree moves the clips when they are dropped on a category and tells the main window.
+    drag->exec(Qt::MoveAction);
+}
+
+void ClipList::Private::guarded(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::exception &error) {
+        emit q->failed(QString::fromUtf8(error.what()));
+    }
+}
+
+ClipList::ClipList(ClipStore &store, Settings &settings, QWidget *parentWidget)
+    : d(std::make_unique<Private>(this, store, settings))
+{
+    d->model = new ClipListModel(this);
+    d->view = new ClipListView(parentWidget);
+    ClipListView *view = d->view;
+    view->setObjectName(QStringLiteral("lstDetails"));
+    view->setModel(d->model);
+    view->setItemDelegate(new ClipListDelegate(view));
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setDragEnabled(true);
+    view->setDragDropMode(QAbstractItemView::DragOnly);
+    view->setAcceptDrops(false);
+    view->setMouseTracking(true);
+    view->setIconSize(QSize(16, 16));
+    view->setSortingEnabled(false);
+
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < ClipListModel::IdColumn; ++column)
+        header->resizeSection(column, kDefaultWidths[column]);
+    // The id column keys the row for every clip command; the user never sees or widens it.
+    header->setSectionHidden(ClipListModel::IdColumn, true);
+
+    Private *p = d.get();
+    view->deletePressed = [p] {
+        p->guarded([p] { p->q->mnuDeleteClick(); });
+    };
+    view->enterPressed = [p] {
+        p->activateRow();
+    };
+    view->dragStarted = [p] {
+        p->startDrag();
+    };
+    view->linkAt = [p](const QPoint &at) {
+        return p->linkAt(at);
+    };
+    view->clickedAt = [p](const QPoint &at) {
+        p->linkClicked(at);
+    };
+
+    connect(header, &QHeaderView::sectionClicked, this, &ClipList::lstDetailsColumnClick);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [p] { p->selectionChanged(); });
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [p] { p->selectionChanged(); });
+    connect(view, &QAbstractItemView::doubleClicked, this, [p] { p->activateRow(); });
+    connect(&settings, &Settings::loaded, this, [p] { p->applySettings(); });
 }
 
 ClipList::~ClipList() = default;
@@ -24,37 +389,230 @@ QWidget *ClipList::widget() const
     return d->view;
 }
 
-void ClipList::LoadClipList(qint64, const QString &)
-{}
-void ClipList::insertClip(qint64)
-{}
-void ClipList::refreshClip(qint64)
-{}
+void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
+{
+    d->shownCategoryId = categoryId;
+    d->shownCategoryName = categoryName;
+    d->view->setUpdatesEnabled(false);
+    try {
+        if (categoryId != 0) {
+            if (const std::optional<Category> category = d->store.category(categoryId))
+                d->shownCategoryName = category->name;
+        }
+        d->model->setClips(d->store.clipsInCategory(categoryId, d->hotkeyItemsOnly));
+    } catch (const std::exception &error) {
+        // The list stays empty; the main window shows what went wrong.
+        d->model->clear();
+        emit failed(QString::fromUtf8(error.what()));
+    }
+    d->view->header()->setSortIndicatorShown(false);
+    d->view->header()->setSectionHidden(ClipListModel::IdColumn, true);
+    d->view->setUpdatesEnabled(true);
+    d->lastShownClipId = -1;
+    if (!d->modalBusy)
+        d->showSubject();
+    d->emitStatus();
+}
+
+void ClipList::insertClip(qint64 clipId)
+{
+    const std::optional<Clip> clip = d->store.clip(clipId);
+    if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
+        return;
+    // A clip without a hotkey has no place in a list of hotkey clips only.
+    if (d->hotkeyItemsOnly && clip->hotkeyChars.isEmpty())
+        return;
+    d->addRowAtTop(*clip);
+}
+
+void ClipList::refreshClip(qint64 clipId)
+{
+    const int row = d->model->rowOf(clipId);
+    if (row < 0)
+        return;
+    const std::optional<Clip> clip = d->store.clip(clipId);
+    if (!clip || clip->categoryId != d->shownCategoryId) {
+        removeClips({clipId});
+        return;
+    }
+    d->model->updateClip(row, *clip);
+    if (!d->modalBusy)
+        d->updateCommands(d->subjectRow());
+}
+
 QList<qint64> ClipList::selectedClipIds() const
 {
-    return {};
+    QList<qint64> ids;
+    const QList<int> rows = d->selectedRows();
+    ids.reserve(rows.size());
+    for (const int row : rows)
+        ids.append(d->model->clipIdAt(row));
+    return ids;
 }
+
 qint64 ClipList::currentClipId() const
 {
-    return 0;
+    const QModelIndex current = d->view->selectionModel()->currentIndex();
+    return current.isValid() ? d->model->clipIdAt(current.row()) : 0;
 }
+
 void ClipList::ClearListSelection()
-{}
-void ClipList::selectClip(qint64)
-{}
-void ClipList::setTrashCategoryId(qint64)
-{}
-void ClipList::setModalBusy(bool)
-{}
+{
+    d->view->selectionModel()->clearSelection();
+}
+
+void ClipList::selectClip(qint64 clipId)
+{
+    const int row = d->model->rowOf(clipId);
+    if (row >= 0)
+        d->selectRow(row);
+}
+
+void ClipList::setTrashCategoryId(qint64 trashId)
+{
+    d->trashId = trashId;
+}
+
+void ClipList::setModalBusy(bool busy)
+{
+    d->modalBusy = busy;
+}
+
 void ClipList::mnuNewClick()
-{}
+{
+    if (d->shownCategoryId == 0 || !d->store.categoryExists(d->shownCategoryId))
+        return;
+    Clip clip;
+    clip.categoryId = d->shownCategoryId;
+    clip.name = QStringLiteral("New Clip");
+    clip.type = QStringLiteral("Text");
+    clip.window = QStringLiteral("Nimbrelle");
+    clip.date = ClipDateFormat().format(QDateTime::currentDateTime());
+    clip.id = d->store.insertClipWithContent(clip, QByteArray());
+    // Listed even under "HotKey Items Only": the user is about to type into it.
+    d->addRowAtTop(clip);
+    emit manualEntryCreated(clip.id);
+}
+
 void ClipList::mnuDeleteClick()
-{}
+{
+    const QList<int> rows = d->selectedRows();
+    if (rows.isEmpty() || d->trashId == 0 || d->shownCategoryId == 0)
+        return;
+    QList<qint64> ids;
+    ids.reserve(rows.size());
+    for (const int row : rows)
+        ids.append(d->model->clipIdAt(row));
+    // The store changes first; when it fails the rows stay as they are.
+    Maintenance(d->store).applyTrashRule(ids, d->shownCategoryId, d->trashId);
+    d->bulkListChange = true;
+    d->model->removeRowList(rows);
+    d->bulkListChange = false;
+    emit clipsDeleted();
+    d->emitStatus();
+    d->lastShownClipId = -1;
+    const int count = d->model->rowCount();
+    if (count == 0) {
+        d->view->selectionModel()->clear();
+        if (!d->modalBusy)
+            d->showSubject();
+        return;
+    }
+    // The row that followed the first deleted one, or the first row when the deleted ones were last.
+    d->selectRow(rows.first() < count ? rows.first() : 0);
+    if (!d->modalBusy)
+        d->showSubject();
+}
+
 void ClipList::mnuSelectAllClick()
-{}
+{
+    d->view->selectAll();
+}
+
 void ClipList::mnuRefreshClick()
-{}
-void ClipList::mnuHotkeyOnlyClick(bool)
-{}
+{
+    emit refreshRequested();
+}
+
+void ClipList::mnuHotkeyOnlyClick(bool on)
+{
+    d->hotkeyItemsOnly = on;
+    LoadClipList(d->shownCategoryId, d->shownCategoryName);
+}
+
+void ClipList::lstDetailsColumnClick(int column)
+{
+    // Name to URL sort by their own cells; Hotkey and anything beyond by the Hotkey cells.
+    const int sortColumn = std::clamp(column, 0, int(ClipListModel::SortKey::Hotkey));
+    if (sortColumn == d->sortColumn)
+        d->sortDescending = !d->sortDescending;
+    else
+        d->sortColumn = sortColumn;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    d->model->sortRows(ClipListModel::SortKey(d->sortColumn), d->sortDescending);
+    QApplication::restoreOverrideCursor();
+    QHeaderView *header = d->view->header();
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(sortColumn, d->sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const QModelIndex current = d->view->selectionModel()->currentIndex();
+    if (current.isValid())
+        d->view->scrollTo(current);
+}
+
+void ClipList::selectFirstRow()
+{
+    if (d->model->rowCount() > 0)
+        d->selectRow(0);
+}
+
+void ClipList::removeClips(const QList<qint64> &clipIds)
+{
+    QList<int> rows;
+    for (const qint64 id : clipIds) {
+        const int row = d->model->rowOf(id);
+        if (row >= 0)
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return;
+    d->bulkListChange = true;
+    d->model->removeRowList(rows);
+    d->bulkListChange = false;
+    d->lastShownClipId = -1;
+    if (!d->modalBusy)
+        d->showSubject();
+    d->emitStatus();
+}
+
+void ClipList::setWebPaneAvailable(bool available)
+{
+    d->webPaneAvailable = available;
+}
+
+QString ClipList::selectedUrl() const
+{
+    const int row = d->subjectRow();
+    return row >= 0 ? d->model->rowAt(row).url.trimmed() : QString();
+}
+
+qint64 ClipList::shownCategoryId() const
+{
+    return d->shownCategoryId;
+}
+
+QList<int> ClipList::columnWidths() const
+{
+    QList<int> widths;
+    for (int column = 0; column < ClipListModel::IdColumn; ++column)
+        widths.append(d->view->header()->sectionSize(column));
+    return widths;
+}
+
+void ClipList::setColumnWidths(const QList<int> &widths)
+{
+    for (int column = 0; column < ClipListModel::IdColumn && column < widths.size(); ++column)
+        d->view->header()->resizeSection(column, widths[column]);
+    d->view->header()->setSectionHidden(ClipListModel::IdColumn, true);
+}
 
 } // namespace nim

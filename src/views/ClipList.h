@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 namespace nim {
@@ -52,6 +54,23 @@ public:
     void mnuRefreshClick();
     void mnuHotkeyOnlyClick(bool on);
 
+    /// Sorts as a click on header section `column` does: the same sort column again inverts the direction.
+    void lstDetailsColumnClick(int column);
+    /// Selects the first row, when there is one, and shows its clip (start-up and Refresh).
+    void selectFirstRow();
+    /// Removes the rows of clips that left the shown category (dragged to another one), without a reload.
+    void removeClips(const QList<qint64> &clipIds);
+    /// Whether the built-in web pane exists ("View as HTML" is offered for text clips only then).
+    void setWebPaneAvailable(bool available);
+    /// The URL cell of the row whose clip is shown, trimmed; empty when none.
+    QString selectedUrl() const;
+    /// The category whose clips are listed (0: none).
+    qint64 shownCategoryId() const;
+    /// Widths of the columns Name to Hotkey, for the saved layout.
+    QList<int> columnWidths() const;
+    /// Sets the widths of the columns Name to Hotkey from the saved layout; the id column stays hidden.
+    void setColumnWidths(const QList<int> &widths);
+
 signals:
     /// The focused clip changed (0: none): the viewer shows it.
     void clipSelected(qint64 clipId);
@@ -65,6 +84,12 @@ signals:
     void refreshRequested();
     /// A URL cell was clicked.
     void urlClicked(const QString &url);
+    /// Double-click or Enter on a row asks for a command (Item Properties or Copy, as DblClick says).
+    void commandRequested(nim::Command command);
+    /// "New (Manual Entry)" made this clip and selected it: the editor takes the focus for typing.
+    void manualEntryCreated(qint64 clipId);
+    /// A store error in a list action started by a key or a click (not by a command): show it.
+    void failed(const QString &message);
 
 private:
     struct Private;

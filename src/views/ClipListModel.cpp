@@ -1,0 +1,413 @@
+#include "views/ClipListModel.h"
+#include "views/HotkeyDisplayText.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QStyle>
+
+#include <algorithm>
+#include <numeric>
+
+namespace nim {
+
+namespace {
+
+constexpr const char *kHeaders[ClipListModel::ColumnCount] = {"Name", "Size", "Date",   "Window",
+                                                              "Type", "URL",  "Hotkey", ""};
+
+constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
+constexpr qsizetype kMaxRemovalRuns = 64;
+
+qint64 dateKeyOf(const QDateTime &dateTime)
+{
+    // Local wall-clock time as one number: no time-zone look-up per row.
+    return dateTime.date().toJulianDay() * kMsecsPerDay + dateTime.time().msecsSinceStartOfDay();
+}
+
+QDateTime dateTimeOfKey(qint64 key)
+{
+    const qint64 day = key >= 0 ? key / kMsecsPerDay : (key - kMsecsPerDay + 1) / kMsecsPerDay;
+    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(key - day * kMsecsPerDay)));
+}
+
+ClipListModel::RowIcon iconOf(const Clip &clip)
+{
+    if (!clip.url.trimmed().isEmpty())
+        return ClipListModel::UrlIcon;
+    const QString type = clip.type.trimmed();
+    if (type == QLatin1String("Bitmap"))
+        return ClipListModel::BitmapIcon;
+    if (type == QLatin1String("Drop Files"))
+        return ClipListModel::DropFilesIcon;
+    if (type == QLatin1String("Metafile"))
+        return ClipListModel::MetafileIcon;
+    return ClipListModel::TextIcon;
+}
+
+char16_t foldUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+int compareKeys(qint64 a, qint64 b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+} // namespace
+
+int compareFolded(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar *pa = a.data();
+    const QChar *pb = b.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = foldUpper(pa[i].unicode());
+        const char16_t cb = foldUpper(pb[i].unicode());
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return compareKeys(a.size(), b.size());
+}
+
+QString ClipListModel::clipIdsMimeType()
+{
+    return QStringLiteral("application/x-nimbrelle-clip-ids");
+}
+
+ClipListModel::ClipListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{}
+
+void ClipListModel::setDateFormats(const ClipDateFormat &stored, const QLocale &shown)
+{
+    m_storedDates = stored;
+    m_shownLocale = shown;
+}
+
+void ClipListModel::setLinkStyle(const QColor &color, bool enabled)
+{
+    m_linkColor = color;
+    m_linksEnabled = enabled;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+ClipListModel::Row ClipListModel::makeRow(const Clip &clip) const
+{
+    Row row;
+    row.id = clip.id;
+    row.size = clip.size;
+    const std::optional<QDateTime> parsed = m_storedDates.parse(clip.date);
+    row.dateKey = parsed ? dateKeyOf(*parsed) : kUnparsedDate;
+    row.name = clip.name.trimmed();
+    row.storedDate = clip.date;
+    row.window = clip.window;
+    row.type = clip.type;
+    row.url = clip.url;
+    row.hotkey = HotkeyDisplayText(clip.hotkeyChars);
+    row.icon = iconOf(clip);
+    return row;
+}
+
+void ClipListModel::setClips(const QList<Clip> &clips)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_rows.reserve(size_t(clips.size()));
+    for (const Clip &clip : clips)
+        m_rows.push_back(makeRow(clip));
+    endResetModel();
+}
+
+void ClipListModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    endResetModel();
+}
+
+void ClipListModel::prependClip(const Clip &clip)
+{
+    beginInsertRows({}, 0, 0);
+    m_rows.insert(m_rows.begin(), makeRow(clip));
+    endInsertRows();
+}
+
+void ClipListModel::updateClip(int row, const Clip &clip)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[size_t(row)] = makeRow(clip);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void ClipListModel::removeRowList(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return row < 0 || row >= rowCount(); }),
+               rows.end());
+    qsizetype runs = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i - 1] != rows[i] - 1)
+            ++runs;
+    }
+    if (runs > kMaxRemovalRuns) {
+        // Many scattered rows: one pass over all rows beats a removal (and a view update) per run.
+        beginResetModel();
+        std::vector<bool> doomed(m_rows.size(), false);
+        for (const int row : rows)
+            doomed[size_t(row)] = true;
+        size_t kept = 0;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (!doomed[i])
+                m_rows[kept++] = std::move(m_rows[i]);
+        }
+        m_rows.resize(kept);
+        endResetModel();
+        return;
+    }
+    // Remove runs of neighbouring rows from the bottom up, so each run's indexes are still valid.
+    qsizetype end = rows.size();
+    while (end > 0) {
+        qsizetype begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
+            --begin;
+        beginRemoveRows({}, rows[begin], rows[end - 1]);
+        m_rows.erase(m_rows.begin() + rows[begin], m_rows.begin() + rows[end - 1] + 1);
+        endRemoveRows();
+        end = begin;
+    }
+}
+
+void ClipListModel::sortRows(SortKey key, bool descending)
+{
+    const auto compare = [key](const Row &a, const Row &b) {
+        switch (key) {
+        case SortKey::Name:
+            return compareFolded(a.name, b.name);
+        case SortKey::Size:
+            return compareKeys(a.size, b.size);
+        case SortKey::Date:
+            return compareKeys(a.dateKey, b.dateKey);
+        case SortKey::Window:
+            return compareFolded(a.window, b.window);
+        case SortKey::Type:
+            return compareFolded(a.type, b.type);
+        case SortKey::Url:
+            return compareFolded(a.url, b.url);
+        case SortKey::Hotkey:
+            return compareFolded(a.hotkey, b.hotkey);
+        }
+        return 0;
+    };
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int result = compare(m_rows[size_t(a)], m_rows[size_t(b)]);
+        return descending ? result > 0 : result < 0;
+    });
+    std::vector<int> newRowOf(m_rows.size());
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        newRowOf[size_t(order[i])] = int(i);
+        sorted.push_back(std::move(m_rows[size_t(order[i])]));
+    }
+    m_rows = std::move(sorted);
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &old : before)
+        after.append(index(newRowOf[size_t(old.row())], old.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int ClipListModel::rowOf(qint64 clipId) const
+{
+    const auto found =
+        std::find_if(m_rows.begin(), m_rows.end(), [clipId](const Row &row) { return row.id == clipId; });
+    return found == m_rows.end() ? -1 : int(found - m_rows.begin());
+}
+
+QString ClipListModel::shownDate(const Row &row) const
+{
+    if (row.dateKey == kUnparsedDate)
+        return row.storedDate;
+    const QDateTime dateTime = dateTimeOfKey(row.dateKey);
+    return m_shownLocale.toString(dateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           m_shownLocale.toString(dateTime.time(), QLocale::ShortFormat);
+}
+
+bool ClipListModel::isWebAddress(const QString &text)
+{
+    static const QLatin1String prefixes[] = {QLatin1String("http://"), QLatin1String("https://"),
+                                             QLatin1String("ftp://"), QLatin1String("www.")};
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char(' ')))
+        return false;
+    for (const QLatin1String &prefix : prefixes) {
+        if (trimmed.startsWith(prefix, Qt::CaseInsensitive) && trimmed.size() > prefix.size())
+            return true;
+    }
+    return false;
+}
+
+QString ClipListModel::cellText(const Row &row, int column) const
+{
+    switch (column) {
+    case NameColumn:
+        return row.name;
+    case SizeColumn:
+        return QString::number(row.size);
+    case DateColumn:
+        return shownDate(row);
+    case WindowColumn:
+        return row.window;
+    case TypeColumn:
+        return row.type;
+    case UrlColumn:
+        return row.url;
+    case HotkeyColumn:
+        return row.hotkey;
+    case IdColumn:
+        return QString::number(row.id);
+    default:
+        return {};
+    }
+}
+
+const QIcon &ClipListModel::icon(RowIcon which) const
+{
+    struct Choice
+    {
+        RowIcon role;
+        const char *themeName;
+        QStyle::StandardPixmap fallback;
+    };
+    static constexpr Choice kChoices[] = {
+        {TextIcon, "text-x-generic", QStyle::SP_FileIcon},
+        {BitmapIcon, "image-x-generic", QStyle::SP_DesktopIcon},
+        {UrlIcon, "text-html", QStyle::SP_DriveNetIcon},
+        {DropFilesIcon, "folder", QStyle::SP_DirIcon},
+        {MetafileIcon, "x-office-drawing", QStyle::SP_FileDialogDetailedView},
+    };
+    for (size_t i = 0; i < std::size(kChoices); ++i) {
+        if (kChoices[i].role != which)
+            continue;
+        if (m_icons[i].isNull()) {
+            m_icons[i] = QIcon::fromTheme(QString::fromLatin1(kChoices[i].themeName));
+            if (m_icons[i].isNull() && qobject_cast<QApplication *>(QCoreApplication::instance()))
+                m_icons[i] = QApplication::style()->standardIcon(kChoices[i].fallback);
+        }
+        return m_icons[i];
+    }
+    return m_icons[0];
+}
+
+bool ClipListModel::isLinkCell(const Row &row, int column) const
+{
+    switch (column) {
+    case NameColumn:
+    case WindowColumn:
+    case UrlColumn:
+        return m_linksEnabled && isWebAddress(cellText(row, column));
+    default:
+        return false;
+    }
+}
+
+int ClipListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ClipListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ClipListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row &row = m_rows[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return cellText(row, index.column());
+    case Qt::DecorationRole:
+        return index.column() == NameColumn ? QVariant(icon(row.icon)) : QVariant();
+    case Qt::ForegroundRole:
+        return isLinkCell(row, index.column()) ? QVariant(QBrush(m_linkColor)) : QVariant();
+    case ClipIdRole:
+        return row.id;
+    case IconRole:
+        return int(row.icon);
+    case LinkRole:
+        return isLinkCell(row, index.column());
+    case TypeRole:
+        return row.type;
+    default:
+        return {};
+    }
+}
+
+QVariant ClipListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
+        return {};
+    return QString::fromLatin1(kHeaders[section]);
+}
+
+Qt::ItemFlags ClipListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+QStringList ClipListModel::mimeTypes() const
+{
+    return {clipIdsMimeType()};
+}
+
+QMimeData *ClipListModel::mimeData(const QModelIndexList &indexes) const
+{
+    QList<int> rows;
+    rows.reserve(indexes.size());
+    for (const QModelIndex &index : indexes) {
+        if (index.isValid() && index.row() < rowCount())
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty())
+        return nullptr;
+    QByteArray ids;
+    for (const int row : rows)
+        ids += QByteArray::number(m_rows[size_t(row)].id) + '\n';
+    auto *mime = new QMimeData;
+    mime->setData(clipIdsMimeType(), ids);
+    return mime;
+}
+
+Qt::DropActions ClipListModel::supportedDragActions() const
+{
+    return Qt::MoveAction;
+}
+
+Qt::DropActions ClipListModel::supportedDropActions() const
+{
+    // The list itself never takes drops.
+    return Qt::IgnoreAction;
+}
+
+} // namespace nim

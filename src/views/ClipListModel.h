@@ -1,0 +1,146 @@
+#pragma once
+
+#include "store/Clip.h"
+#include "store/ClipDate.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
+#include <QList>
+#include <QLocale>
+
+#include <limits>
+#include <vector>
+
+namespace nim {
+
+/// The rows of the clip list: one row per clip with the columns Name, Size, Date, Window, Type, URL, Hotkey
+/// and the clip id, row icons by type, link cells, sorting and the drag data of selected clips.
+class ClipListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        NameColumn,
+        SizeColumn,
+        DateColumn,
+        WindowColumn,
+        TypeColumn,
+        UrlColumn,
+        HotkeyColumn,
+        IdColumn,
+        ColumnCount
+    };
+
+    /// What a sort compares (header columns Name to URL map to the first six, Hotkey and beyond to Hotkey).
+    enum class SortKey
+    {
+        Name,
+        Size,
+        Date,
+        Window,
+        Type,
+        Url,
+        Hotkey
+    };
+
+    /// The roles of the row icon image list: plain text-like clips, bitmaps, clips with an address, file
+    /// lists and metafiles.
+    enum RowIcon
+    {
+        TextIcon = 8,
+        BitmapIcon = 9,
+        UrlIcon = 10,
+        DropFilesIcon = 16,
+        MetafileIcon = 17
+    };
+
+    enum Role
+    {
+        ClipIdRole = Qt::UserRole + 1, ///< qint64 clip id of the row
+        IconRole,                      ///< int, one of RowIcon
+        LinkRole,                      ///< bool: the cell's text is a web address drawn as a link
+        TypeRole                       ///< QString, the stored type name
+    };
+
+    /// The MIME type of dragged clips: their decimal ids, one per line, in list order.
+    static QString clipIdsMimeType();
+
+    /// One row as loaded; the date is parsed once when the row is made.
+    struct Row
+    {
+        qint64 id = 0;
+        qint64 size = 0;
+        qint64 dateKey = 0; ///< the parsed date as a sortable number; kUnparsedDate when it does not parse
+        QString name;
+        QString storedDate;
+        QString window;
+        QString type;
+        QString url;
+        QString hotkey; ///< display form
+        RowIcon icon = TextIcon;
+    };
+    static constexpr qint64 kUnparsedDate = std::numeric_limits<qint64>::min();
+
+    explicit ClipListModel(QObject *parent = nullptr);
+
+    /// The stored date format to parse (the user's locale by default) and the locale that shows dates.
+    void setDateFormats(const ClipDateFormat &stored, const QLocale &shown);
+    /// The colour of link cells, and whether web addresses are drawn as links at all.
+    void setLinkStyle(const QColor &color, bool enabled);
+    bool linksEnabled() const { return m_linksEnabled; }
+
+    /// Replaces every row by the clips given, in their order.
+    void setClips(const QList<Clip> &clips);
+    /// Removes every row.
+    void clear();
+    /// Inserts a row for the clip at the top.
+    void prependClip(const Clip &clip);
+    /// Rewrites the cells of `row` from the clip.
+    void updateClip(int row, const Clip &clip);
+    /// Removes the rows given (any order, no repeats).
+    void removeRowList(QList<int> rows);
+    /// Sorts the rows in place; rows that compare equal keep their order. Persistent indexes follow.
+    void sortRows(SortKey key, bool descending);
+
+    /// The row of a clip, or -1.
+    int rowOf(qint64 clipId) const;
+    const Row &rowAt(int row) const { return m_rows[size_t(row)]; }
+    qint64 clipIdAt(int row) const { return m_rows[size_t(row)].id; }
+
+    /// The text shown for the stored date: the locale's short date and short time, or the text as stored
+    /// when it does not parse.
+    QString shownDate(const Row &row) const;
+    /// True when a cell text is a web address (it is drawn as a link and clicking it opens it).
+    static bool isWebAddress(const QString &text);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+
+private:
+    Row makeRow(const Clip &clip) const;
+    QString cellText(const Row &row, int column) const;
+    bool isLinkCell(const Row &row, int column) const;
+    const QIcon &icon(RowIcon which) const;
+
+    std::vector<Row> m_rows;
+    ClipDateFormat m_storedDates;
+    QLocale m_shownLocale;
+    QColor m_linkColor = QColor(0, 0, 255);
+    bool m_linksEnabled = true;
+    mutable QIcon m_icons[5];
+};
+
+/// Compares two texts with the letters a to z folded to upper case, then by character code.
+int compareFolded(QStringView a, QStringView b);
+
+} // namespace nim
