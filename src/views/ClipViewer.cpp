@@ -1,23 +1,445 @@
 #include "views/ClipViewer.h"
+#include "capture/CapturePipeline.h"
+#include "platform/Clipboard.h"
+#include "richtext/PictureBuffer.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "richtext/TextBuffer.h"
+#include "store/ClipStore.h"
+#include "store/Settings.h"
+#include "views/ClipEditor.h"
+#include "views/EditBar.h"
+#include "views/ImageView.h"
+#include "views/SpellCheckDialog.h"
+#include "views/SpellChecker.h"
 
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
 
 namespace nim {
 
-// Placeholder until the viewer is written: the two tabs with empty panes.
-struct ClipViewer::Private
+namespace {
+
+constexpr int kClipTab = 0;
+constexpr int kCommentsTab = 1;
+/// Live spell checking stops above this many characters: highlighting a long text costs more than it helps,
+/// and Spell Check Clip still checks it.
+constexpr int kLiveSpellLimit = 200000;
+const QString kDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+
+/// The comments memo: paste keys and middle-button pastes go through the owner (a direct read of the desktop
+/// clipboard can block), and leaving it is reported.
+class CommentsMemo : public QPlainTextEdit
 {
-    QTabWidget *tabs = nullptr;
+public:
+    explicit CommentsMemo(QWidget *parent)
+        : QPlainTextEdit(parent)
+    {
+        setObjectName(QStringLiteral("memoComments"));
+        setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+
+    std::function<void()> onPaste;
+    std::function<void()> onLeave;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event == QKeySequence::Paste) {
+            event->accept();
+            if (onPaste)
+                onPaste();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::MiddleButton) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::MiddleButton) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::mouseReleaseEvent(event);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        if (onLeave)
+            onLeave();
+    }
 };
 
-ClipViewer::ClipViewer(ClipStore &, Settings &, QWidget *parentWidget)
-    : d(std::make_unique<Private>())
+bool isPictureType(const QString &type)
 {
-    d->tabs = new QTabWidget(parentWidget);
-    d->tabs->setObjectName(QStringLiteral("tc1"));
-    d->tabs->addTab(new QTextEdit(d->tabs), QStringLiteral("Clip"));
-    d->tabs->addTab(new QTextEdit(d->tabs), QStringLiteral("Comments"));
+    return type == cliptype::Bitmap || type == cliptype::Metafile;
+}
+
+/// The lines of an edited file list: one path per non-blank line.
+QString fileListText(const QString &text)
+{
+    QString list;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]")));
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            list += line + QLatin1Char('\n');
+    }
+    return list;
+}
+
+} // namespace
+
+struct ClipViewer::Private
+{
+    Private(ClipViewer *owner, ClipStore &clipStore, Settings &clipSettings)
+        : q(owner)
+        , store(clipStore)
+        , settings(clipSettings)
+    {}
+
+    void build(QWidget *parentWidget);
+    void show(qint64 clipId);
+    void showText(const QByteArray &content);
+    void showPicture(const QString &type, const QByteArray &content);
+    void showPage(bool picture);
+    void clear();
+    void saveContent();
+    void saveNotes(bool always);
+    void tabChanged(int index);
+    void announceCommands();
+    void pasteIntoEditor();
+    void pasteIntoMemo();
+    void copyText(bool cut);
+    void report(const QString &message);
+    /// Runs a step that may meet a database error; the error is shown, never passed to Qt's dispatch.
+    void guarded(const std::function<void()> &step);
+
+    ClipViewer *q;
+    ClipStore &store;
+    Settings &settings;
+    Clipboard *clipboard = nullptr;
+
+    QTabWidget *tabs = nullptr;
+    QStackedWidget *pages = nullptr;
+    ClipEditor *editor = nullptr;
+    EditBar *editBar = nullptr;
+    ImageView *imageView = nullptr;
+    CommentsMemo *memo = nullptr;
+    SpellChecker spelling;
+    SpellHighlighter *highlighter = nullptr;
+
+    qint64 clipId = 0;
+    QString clipType;
+    PictureBuffer picture;
+    bool fullPane = false;
+    bool showing = false;
+
+    std::function<void(const QString &)> showMessage;
+    std::function<std::optional<QFont>(const QFont &)> chooseFont;
+    std::function<void(SpellCheckDialog &)> runSpellDialog;
+};
+
+void ClipViewer::Private::build(QWidget *parentWidget)
+{
+    tabs = new QTabWidget(parentWidget);
+    tabs->setObjectName(QStringLiteral("tc1"));
+
+    auto *clipPage = new QWidget(tabs);
+    clipPage->setObjectName(QStringLiteral("tsClip"));
+    auto *layout = new QVBoxLayout(clipPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    editor = new ClipEditor(clipPage);
+    editBar = new EditBar(editor, clipPage);
+    pages = new QStackedWidget(clipPage);
+    imageView = new ImageView(pages);
+    imageView->setContextMenuPolicy(Qt::CustomContextMenu);
+    pages->addWidget(editor);
+    pages->addWidget(imageView);
+    layout->addWidget(editBar);
+    layout->addWidget(pages, 1);
+    tabs->addTab(clipPage, QStringLiteral("Clip"));
+
+    memo = new CommentsMemo(tabs);
+    tabs->addTab(memo, QStringLiteral("Comments"));
+
+    highlighter = new SpellHighlighter(spelling, editor->document());
+    spelling.loadInBackground(SpellChecker::dictionaryFor(kDictionaryFolder, QLocale::system().name()));
+}
+
+void ClipViewer::Private::report(const QString &message)
+{
+    if (showMessage)
+        showMessage(message);
+    else
+        QMessageBox::critical(tabs->window(), QStringLiteral("Nimbrelle"), message);
+}
+
+void ClipViewer::Private::guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &error) {
+        report(QString::fromUtf8(error.what()));
+    }
+}
+
+void ClipViewer::Private::clear()
+{
+    clipId = 0;
+    clipType.clear();
+    picture.clear();
+    imageView->setImage(QImage());
+    editor->clear();
+    editor->document()->clearUndoRedoStacks();
+    editor->document()->setModified(false);
+    memo->clear();
+    memo->document()->setModified(false);
+    showPage(false);
+}
+
+void ClipViewer::Private::show(qint64 id)
+{
+    if (id == 0 || !store.isOpen()) {
+        clear();
+        announceCommands();
+        return;
+    }
+    const std::optional<Clip> row = store.clip(id);
+    if (!row) {
+        clear();
+        announceCommands();
+        return;
+    }
+    QByteArray content;
+    try {
+        content = store.ReadBlob(id);
+    } catch (const std::exception &) {
+        // Content that cannot be read is shown empty.
+    }
+    clipId = id;
+    clipType = row->type;
+    if (isPictureType(clipType)) {
+        showPicture(clipType, content);
+    } else {
+        picture.clear();
+        imageView->setImage(QImage());
+        showText(content);
+    }
+    showPage(isPictureType(clipType));
+    memo->setPlainText(row->notes);
+    memo->document()->setModified(false);
+    announceCommands();
+}
+
+void ClipViewer::Private::showText(const QByteArray &content)
+{
+    QTextDocument *document = editor->document();
+    editor->setUpdatesEnabled(false);
+    // Highlighting follows once the text is in, and not at all for very long texts.
+    highlighter->setDocument(nullptr);
+    document->clear();
+    // Plain text takes the editor's own font.
+    TextBuffer::loadInto(*document, content, QTextCharFormat());
+    if (document->characterCount() <= kLiveSpellLimit)
+        highlighter->setDocument(document);
+    document->clearUndoRedoStacks();
+    document->setModified(false);
+    editor->moveCursor(QTextCursor::Start);
+    editor->setUpdatesEnabled(true);
+    editBar->followSelection();
+}
+
+void ClipViewer::Private::showPicture(const QString &type, const QByteArray &content)
+{
+    // A picture that does not decode leaves the view empty; nothing is reported.
+    if (type == cliptype::Metafile)
+        picture.loadMetafile(content);
+    else
+        picture.loadBitmap(content);
+    imageView->setImage(picture.image());
+    editor->clear();
+    editor->document()->setModified(false);
+}
+
+void ClipViewer::Private::showPage(bool showPicture)
+{
+    pages->setCurrentWidget(showPicture ? static_cast<QWidget *>(imageView) : editor);
+    editBar->setVisible(!showPicture);
+}
+
+void ClipViewer::Private::announceCommands()
+{
+    const bool picture = isPictureType(clipType);
+    const bool onClip = tabs->currentIndex() == kClipTab;
+    for (Command command : {Command::ReformatClip, Command::UpperCase, Command::LowerCase, Command::MixedCase,
+                            Command::ToggleCase, Command::Paste, Command::Undo, Command::SpellCheckClip})
+        emit q->commandEnabledChanged(command, !picture);
+    // Without a web pane there is nothing to view HTML in.
+    emit q->commandEnabledChanged(Command::ViewAsHtml, false);
+    emit q->commandEnabledChanged(Command::ClipFont, onClip && !picture);
+}
+
+void ClipViewer::Private::saveContent()
+{
+    QTextDocument *document = editor->document();
+    if (clipId == 0 || isPictureType(clipType) || !document->isModified())
+        return;
+    QByteArray content;
+    if (clipType == cliptype::DropFiles) {
+        // A file list stays a file list: one path per line, in the plain form the capture writes.
+        TextBuffer list;
+        list.setText(fileListText(document->toPlainText()));
+        content = list.serialize();
+    } else {
+        content = RtfWriter::write(*document);
+    }
+    store.replaceBlob(clipId, content);
+    store.setClipSize(clipId, content.size());
+    document->setModified(false);
+    emit q->clipSaved(clipId);
+}
+
+void ClipViewer::Private::saveNotes(bool always)
+{
+    if (clipId == 0 || (!always && !memo->document()->isModified()))
+        return;
+    store.setClipNotes(clipId, memo->toPlainText());
+    memo->document()->setModified(false);
+    emit q->clipSaved(clipId);
+}
+
+void ClipViewer::Private::tabChanged(int index)
+{
+    if (index == kClipTab && !showing) {
+        // Back on "Clip": show the clip again, as its content may have been changed elsewhere.
+        q->ShowSelectedClip(clipId);
+    }
+    announceCommands();
+}
+
+void ClipViewer::Private::pasteIntoEditor()
+{
+    if (!clipboard)
+        return;
+    const ClipboardSnapshot snapshot = clipboard->snapshot();
+    QTextCursor cursor = editor->textCursor();
+    if (snapshot.richText) {
+        QTextDocument rich;
+        if (RtfReader::read(*snapshot.richText, rich)) {
+            cursor.insertFragment(QTextDocumentFragment(&rich));
+            editor->setTextCursor(cursor);
+            return;
+        }
+    }
+    if (snapshot.unicodeText)
+        cursor.insertText(*snapshot.unicodeText);
+    else if (snapshot.files)
+        cursor.insertText(snapshot.files->join(QLatin1Char('\n')));
+    editor->setTextCursor(cursor);
+}
+
+void ClipViewer::Private::pasteIntoMemo()
+{
+    if (!clipboard)
+        return;
+    const ClipboardSnapshot snapshot = clipboard->snapshot();
+    if (snapshot.unicodeText)
+        memo->insertPlainText(*snapshot.unicodeText);
+    else if (snapshot.files)
+        memo->insertPlainText(snapshot.files->join(QLatin1Char('\n')));
+}
+
+void ClipViewer::Private::copyText(bool cut)
+{
+    QTextCursor cursor = editor->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    if (clipboard) {
+        const QTextDocumentFragment fragment = cursor.selection();
+        QTextDocument selected;
+        QTextCursor(&selected).insertFragment(fragment);
+        ClipboardContent content;
+        content.plainText = fragment.toPlainText();
+        content.richText = RtfWriter::write(selected);
+        clipboard->write(content);
+        if (cut) {
+            cursor.removeSelectedText();
+            editor->setTextCursor(cursor);
+        }
+    } else if (cut) {
+        editor->cut();
+    } else {
+        editor->copy();
+    }
+}
+
+ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidget)
+    : d(std::make_unique<Private>(this, store, settings))
+{
+    d->build(parentWidget);
+    Private *p = d.get();
+
+    connect(d->tabs, &QTabWidget::currentChanged, this, [p](int index) { p->tabChanged(index); });
+    connect(d->tabs, &QTabWidget::tabBarClicked, this, [this, p](int index) {
+        if (index == kClipTab && p->tabs->currentIndex() == kClipTab)
+            ShowSelectedClip(p->clipId);
+    });
+
+    connect(d->editor, &ClipEditor::pasteRequested, this, &ClipViewer::mnuPasteClick);
+    connect(d->editor, &ClipEditor::focusLeft, this, &ClipViewer::SaveClipEdits);
+    connect(d->editor, &ClipEditor::addressClicked, this, &ClipViewer::urlLaunchRequested);
+    connect(d->editor, &QWidget::customContextMenuRequested, this,
+            [this, p](const QPoint &at) { emit contextMenuRequested(p->editor->mapToGlobal(at)); });
+    connect(d->imageView, &QWidget::customContextMenuRequested, this,
+            [this, p](const QPoint &at) { emit contextMenuRequested(p->imageView->mapToGlobal(at)); });
+    connect(d->memo, &QWidget::customContextMenuRequested, this,
+            [this, p](const QPoint &at) { emit contextMenuRequested(p->memo->mapToGlobal(at)); });
+    d->memo->onPaste = [this] {
+        mnuPasteClick();
+    };
+    d->memo->onLeave = [p] {
+        p->guarded([p] { p->saveNotes(true); });
+    };
+
+    connect(d->editBar, &EditBar::saveRequested, this, &ClipViewer::SaveClipEdits);
+    connect(d->editBar, &EditBar::printRequested, this, &ClipViewer::printRequested);
+    connect(d->editBar, &EditBar::cutRequested, this, [p] { p->copyText(true); });
+    connect(d->editBar, &EditBar::copyRequested, this, [p] { p->copyText(false); });
+    connect(d->editBar, &EditBar::pasteRequested, this, &ClipViewer::mnuPasteClick);
+    connect(d->editBar, &EditBar::fontDialogRequested, this, &ClipViewer::mnuClipFontClick);
+    connect(d->editBar, &EditBar::fullViewRequested, this, &ClipViewer::mnuFullPaneClick);
+    connect(d->editBar, &EditBar::fontSizeRefused, this,
+            [p](const QString &text) { p->report(QStringLiteral("'%1' is not a valid integer value").arg(text)); });
+
+    const auto applySettings = [p] {
+        const SettingsValues &values = p->settings.values();
+        p->memo->setFont(QFont(values.commentFont, values.commentSize));
+        p->imageView->setScale(ImageScale(std::clamp(values.imageScale, 0, 2)));
+    };
+    applySettings();
+    WordWrap1Click(settings.values().wordWrap);
+    connect(&settings, &Settings::fontsLoaded, this, applySettings);
+    connect(&settings, &Settings::imageScaleLoaded, this,
+            [p](int scale) { p->imageView->setScale(ImageScale(std::clamp(scale, 0, 2))); });
+    connect(&settings, &Settings::wordWrapLoaded, this, &ClipViewer::WordWrap1Click);
 }
 
 ClipViewer::~ClipViewer() = default;
@@ -27,33 +449,176 @@ QWidget *ClipViewer::widget() const
     return d->tabs;
 }
 
-void ClipViewer::ShowSelectedClip(qint64)
-{}
+void ClipViewer::ShowSelectedClip(qint64 clipId)
+{
+    if (d->showing)
+        return;
+    d->showing = true;
+    d->guarded([this] { SaveClipEdits(); });
+    d->guarded([this, clipId] {
+        // A clip chosen while "Comments" is open keeps that tab and shows the clip's notes.
+        if (d->tabs->currentIndex() != kCommentsTab)
+            d->tabs->setCurrentIndex(kClipTab);
+        d->show(clipId);
+    });
+    d->showing = false;
+}
+
 void ClipViewer::SaveClipEdits()
-{}
+{
+    d->guarded([this] {
+        if (!d->store.isOpen())
+            return;
+        d->saveContent();
+        d->saveNotes(false);
+    });
+}
+
 qint64 ClipViewer::shownClipId() const
 {
-    return 0;
+    return d->clipId;
 }
+
 bool ClipViewer::textViewerVisible() const
 {
-    return false;
+    return d->tabs->currentIndex() == kClipTab && d->pages->currentWidget() == d->editor;
 }
+
+bool ClipViewer::imageViewerVisible() const
+{
+    return d->tabs->currentIndex() == kClipTab && d->pages->currentWidget() == d->imageView;
+}
+
 void ClipViewer::mnuSaveClick()
-{}
+{
+    SaveClipEdits();
+}
+
 void ClipViewer::mnuUndoClick()
-{}
+{
+    if (textViewerVisible())
+        d->editor->undo();
+}
+
 void ClipViewer::mnuPasteClick()
-{}
+{
+    if (textViewerVisible())
+        d->pasteIntoEditor();
+    else if (d->tabs->currentIndex() == kCommentsTab)
+        d->pasteIntoMemo();
+}
+
 void ClipViewer::mnuClipFontClick()
-{}
+{
+    if (!textViewerVisible())
+        return;
+    const QFont current = d->editor->currentCharFormat().font();
+    std::optional<QFont> chosen;
+    if (d->chooseFont) {
+        chosen = d->chooseFont(current);
+    } else {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, current, d->tabs->window(), QStringLiteral("Font"));
+        if (ok)
+            chosen = font;
+    }
+    if (!chosen)
+        return;
+    QTextCharFormat format;
+    format.setFont(*chosen);
+    d->editor->mergeCurrentCharFormat(format);
+    d->tabs->setCurrentIndex(kClipTab);
+    d->editor->setFocus();
+}
+
 void ClipViewer::mnuToggleClipClick()
-{}
+{
+    d->tabs->setCurrentIndex(d->tabs->currentIndex() == kClipTab ? kCommentsTab : kClipTab);
+}
+
 void ClipViewer::mnuFullPaneClick()
-{}
-void ClipViewer::WordWrap1Click(bool)
-{}
+{
+    d->fullPane = !d->fullPane;
+    emit fullPaneChanged(d->fullPane);
+}
+
+bool ClipViewer::fullPaneActive() const
+{
+    return d->fullPane;
+}
+
+void ClipViewer::WordWrap1Click(bool on)
+{
+    d->editor->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    d->editor->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
 void ClipViewer::mnuSpellCheckClick()
-{}
+{
+    if (!textViewerVisible())
+        return;
+    if (!d->spelling.waitUntilReady()) {
+        d->report(QStringLiteral("No spelling dictionary is installed in %1.").arg(kDictionaryFolder));
+        return;
+    }
+    SpellCheckDialog dialog(*d->editor, d->spelling, d->tabs->window());
+    if (dialog.start()) {
+        if (d->runSpellDialog)
+            d->runSpellDialog(dialog);
+        else
+            dialog.exec();
+    }
+    if (dialog.isFinished()) {
+        if (d->showMessage)
+            d->showMessage(QStringLiteral("The spelling check is complete."));
+        else
+            QMessageBox::information(d->tabs->window(), QStringLiteral("Spell Check"),
+                                     QStringLiteral("The spelling check is complete."));
+    }
+    d->editor->setFocus();
+}
+
+void ClipViewer::setClipboard(Clipboard *clipboard)
+{
+    d->clipboard = clipboard;
+}
+
+bool ClipViewer::copyFromViewer()
+{
+    if (textViewerVisible()) {
+        if (!d->editor->textCursor().hasSelection())
+            return false;
+        d->copyText(false);
+        return true;
+    }
+    if (!imageViewerVisible() || d->picture.isEmpty() || !d->clipboard)
+        return false;
+    ClipboardContent content;
+    content.bitmap = d->picture.image();
+    if (d->picture.kind() == PictureBuffer::Kind::Metafile)
+        content.enhMetafile = d->picture.serialize();
+    d->clipboard->write(content);
+    return true;
+}
+
+void ClipViewer::FitImageToView()
+{
+    d->imageView->FitImageToView();
+}
+
+void ClipViewer::setMessageHandler(std::function<void(const QString &)> handler)
+{
+    d->showMessage = std::move(handler);
+}
+
+void ClipViewer::setFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser)
+{
+    d->chooseFont = std::move(chooser);
+}
+
+void ClipViewer::setSpellDialogRunner(std::function<void(SpellCheckDialog &)> runner)
+{
+    d->runSpellDialog = std::move(runner);
+}
 
 } // namespace nim

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "views/Commands.h"
+
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFont;
+class QPoint;
 class QWidget;
 
 namespace nim {
 
 class ClipStore;
+class Clipboard;
 class Settings;
+class SpellCheckDialog;
 
 /// The lower right pane of the main window: the tabs "Clip" and "Comments" (and "Web Browser" when a web
 /// pane exists) with the text viewer and editor and its toolbar, the picture viewer and the comments memo.
@@ -42,11 +52,39 @@ public:
     void WordWrap1Click(bool on);
     void mnuSpellCheckClick();
 
+    /// The clipboard that paste reads (its last snapshot, never a blocking read) and cut and copy write.
+    void setClipboard(Clipboard *clipboard);
+    /// The viewer popup's Copy: the editor's selected text, or the shown picture. False when there is
+    /// neither (the caller then copies the whole clip).
+    bool copyFromViewer();
+    /// True while full pane view is on.
+    bool fullPaneActive() const;
+    /// True while the picture viewer is the visible page.
+    bool imageViewerVisible() const;
+    /// Lays the shown picture out again for the view's size (after the window or a splitter changed size).
+    void FitImageToView();
+
+    // Seams for modal questions, replaceable by tests.
+    /// Shows an error message (default: a message box).
+    void setMessageHandler(std::function<void(const QString &)> handler);
+    /// Asks for a font (default: the font dialog); empty when cancelled.
+    void setFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser);
+    /// Runs the spell-check dialog once it has found the first word (default: exec()).
+    void setSpellDialogRunner(std::function<void(SpellCheckDialog &)> runner);
+
 signals:
     /// The shown clip's stored row changed (content, size or notes): the list reads its row again.
     void clipSaved(qint64 clipId);
     /// Full pane view asks the main window to hide or restore the tree and the list.
     void fullPaneChanged(bool on);
+    /// A command that needs text, a picture or the visible editor became available or not.
+    void commandEnabledChanged(nim::Command command, bool enabled);
+    /// The popup menu of the viewer is asked for at a global position.
+    void contextMenuRequested(const QPoint &globalPos);
+    /// A web address in the editor was clicked: open it.
+    void urlLaunchRequested(const QString &url);
+    /// The editor toolbar's "Print Clip" was pressed.
+    void printRequested();
 
 private:
     struct Private;

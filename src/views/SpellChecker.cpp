@@ -1,0 +1,205 @@
+#include "views/SpellChecker.h"
+
+#include <hunspell.hxx>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+namespace nim {
+
+SpellChecker::SpellChecker(QObject *parent)
+    : QObject(parent)
+{}
+
+SpellChecker::~SpellChecker()
+{
+    if (m_loader) {
+        m_loader->wait();
+        delete m_loader;
+    }
+}
+
+QString SpellChecker::dictionaryFor(const QString &folder, const QString &localeName)
+{
+    const QDir dir(folder);
+    const auto exists = [&dir](const QString &name) {
+        return dir.exists(name + QLatin1String(".aff")) && dir.exists(name + QLatin1String(".dic"));
+    };
+    if (!localeName.isEmpty() && exists(localeName))
+        return dir.filePath(localeName);
+    const QString language = localeName.section(QLatin1Char('_'), 0, 0);
+    if (!language.isEmpty() && language != QLatin1String("C")) {
+        const QStringList same = dir.entryList({language + QLatin1String("_*.aff")}, QDir::Files, QDir::Name);
+        for (const QString &file : same) {
+            const QString name = QFileInfo(file).completeBaseName();
+            if (exists(name))
+                return dir.filePath(name);
+        }
+    }
+    if (exists(QStringLiteral("en_US")))
+        return dir.filePath(QStringLiteral("en_US"));
+    return QString();
+}
+
+void SpellChecker::loadInBackground(const QString &dictionary)
+{
+    if (dictionary.isEmpty() || m_loader || m_hunspell)
+        return;
+    const QByteArray aff = QFile::encodeName(dictionary + QLatin1String(".aff"));
+    const QByteArray dic = QFile::encodeName(dictionary + QLatin1String(".dic"));
+    m_loader =
+        QThread::create([this, aff, dic] { m_loaded = std::make_unique<Hunspell>(aff.constData(), dic.constData()); });
+    connect(m_loader, &QThread::finished, this, &SpellChecker::adoptLoaded);
+    m_loader->start(QThread::LowPriority);
+}
+
+bool SpellChecker::waitUntilReady()
+{
+    if (m_loader) {
+        m_loader->wait();
+        adoptLoaded();
+    }
+    return isReady();
+}
+
+void SpellChecker::adoptLoaded()
+{
+    if (!m_loader)
+        return;
+    // Called on this thread only after the loader has ended, so m_loaded is no longer written.
+    m_loader->wait();
+    m_loader->deleteLater();
+    m_loader = nullptr;
+    m_hunspell = std::move(m_loaded);
+    if (!m_hunspell)
+        return;
+    const QString encoding = QString::fromStdString(m_hunspell->get_dict_encoding()).toUpper();
+    m_utf8 = encoding.isEmpty() || encoding == QLatin1String("UTF-8");
+    if (!m_utf8) {
+        m_encoder = QStringEncoder(encoding.toLatin1().constData());
+        m_decoder = QStringDecoder(encoding.toLatin1().constData());
+        if (!m_encoder.isValid() || !m_decoder.isValid()) {
+            // A dictionary in an encoding Qt cannot convert is of no use.
+            m_hunspell.reset();
+            return;
+        }
+    }
+    m_cache.clear();
+    emit ready();
+}
+
+std::string SpellChecker::encode(const QString &word)
+{
+    if (m_utf8)
+        return word.toStdString();
+    const QByteArray bytes = m_encoder.encode(word);
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+QString SpellChecker::decode(const std::string &bytes)
+{
+    if (m_utf8)
+        return QString::fromStdString(bytes);
+    return m_decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool SpellChecker::isCorrect(const QString &word)
+{
+    if (!m_hunspell || word.isEmpty())
+        return true;
+    const auto cached = m_cache.constFind(word);
+    if (cached != m_cache.cend())
+        return cached.value();
+    QString plain = word;
+    plain.replace(QChar(0x2019), QLatin1Char('\''));
+    const bool correct = m_ignored.contains(word) || m_hunspell->spell(encode(plain));
+    m_cache.insert(word, correct);
+    return correct;
+}
+
+QStringList SpellChecker::suggestions(const QString &word)
+{
+    QStringList list;
+    if (!m_hunspell)
+        return list;
+    for (const std::string &suggestion : m_hunspell->suggest(encode(word)))
+        list.append(decode(suggestion));
+    return list;
+}
+
+void SpellChecker::ignore(const QString &word)
+{
+    m_ignored.insert(word);
+    m_cache.insert(word, true);
+    emit ignoredChanged();
+}
+
+QList<SpellChecker::WordRange> SpellChecker::words(const QString &text)
+{
+    QList<WordRange> ranges;
+    const auto isApostrophe = [](QChar c) {
+        return c == QLatin1Char('\'') || c == QChar(0x2019);
+    };
+    const int size = int(text.size());
+    int chunkStart = 0;
+    while (chunkStart < size) {
+        while (chunkStart < size && text.at(chunkStart).isSpace())
+            ++chunkStart;
+        int chunkEnd = chunkStart;
+        while (chunkEnd < size && !text.at(chunkEnd).isSpace())
+            ++chunkEnd;
+        // Web and mail addresses are no words.
+        const QStringView chunk = QStringView(text).mid(chunkStart, chunkEnd - chunkStart);
+        if (chunk.contains(QLatin1String("://")) || chunk.contains(QLatin1Char('@'))) {
+            chunkStart = chunkEnd;
+            continue;
+        }
+        int i = chunkStart;
+        while (i < chunkEnd) {
+            if (!text.at(i).isLetterOrNumber()) {
+                ++i;
+                continue;
+            }
+            const int start = i;
+            bool digit = false;
+            while (i < chunkEnd) {
+                const QChar c = text.at(i);
+                if (c.isLetterOrNumber() || c.isMark()) {
+                    digit = digit || c.isDigit();
+                    ++i;
+                } else if (isApostrophe(c) && i + 1 < chunkEnd && text.at(i + 1).isLetter()) {
+                    ++i;
+                } else {
+                    break;
+                }
+            }
+            if (!digit)
+                ranges.append({start, i - start});
+        }
+        chunkStart = chunkEnd;
+    }
+    return ranges;
+}
+
+SpellHighlighter::SpellHighlighter(SpellChecker &checker, QTextDocument *document)
+    : QSyntaxHighlighter(document)
+    , m_checker(checker)
+{
+    m_misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    m_misspelt.setUnderlineColor(Qt::red);
+    connect(&checker, &SpellChecker::ready, this, &QSyntaxHighlighter::rehighlight);
+    connect(&checker, &SpellChecker::ignoredChanged, this, &QSyntaxHighlighter::rehighlight);
+}
+
+void SpellHighlighter::highlightBlock(const QString &text)
+{
+    if (!m_checker.isReady())
+        return;
+    for (const SpellChecker::WordRange &word : SpellChecker::words(text)) {
+        if (!m_checker.isCorrect(text.mid(word.start, word.length)))
+            setFormat(word.start, word.length, m_misspelt);
+    }
+}
+
+} // namespace nim
