@@ -41,6 +41,7 @@ private slots:
     void keyForChar();
     void keyName_data();
     void keyName();
+    void germanLayout();
 
 private:
     /// Starts a fresh target window and makes it the active one.
@@ -73,13 +74,15 @@ void TestX11Keys::init()
 {
     // Every test that sends keys gets a fresh target with an empty text field.
     const QByteArray name(QTest::currentTestFunction());
-    if (name != "keyForChar" && name != "keyName")
+    if (name != "keyForChar" && name != "keyName" && name != "germanLayout")
         startTarget();
 }
 
 void TestX11Keys::cleanup()
 {
     m_target.reset();
+    if (QByteArray(QTest::currentTestFunction()) == "germanLayout")
+        runTool(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
     for (int id = 1; id <= 3; ++id)
         m_hotkeys->unregisterHotkey(id);
 }
@@ -286,6 +289,25 @@ void TestX11Keys::keyName()
     QFETCH(quint32, virtualKey);
     QFETCH(QString, name);
     QCOMPARE(m_injector->keyName(virtualKey), name);
+}
+
+void TestX11Keys::germanLayout()
+{
+    runTool(QStringLiteral("setxkbmap"), {QStringLiteral("de")});
+    QTest::qWait(1100); // lookups read the keyboard mapping again after a second at most
+    // Letters are found where the layout has them (Y and Z trade places), punctuation by position.
+    const KeyForChar z = m_injector->keyForChar(QChar(u'z'));
+    QCOMPARE(z.virtualKey, quint32('Z'));
+    QCOMPARE(m_injector->keyName('Z'), QStringLiteral("Z"));
+    const KeyForChar at = m_injector->keyForChar(QChar(u'@')); // AltGr+Q
+    QCOMPARE(at.virtualKey, quint32('Q'));
+    QVERIFY(at.control && at.alt && !at.shift);
+    QCOMPARE(m_injector->keyForChar(QChar(u'ß')).virtualKey, quint32(189));
+    QCOMPARE(m_injector->keyName(189), QStringLiteral("ß"));
+
+    startTarget();
+    m_injector->typeText(QStringLiteral("zy@ß€ÄQ"));
+    QTRY_COMPARE(received(), QStringLiteral("zy@ß€ÄQ"));
 }
 
 int main(int argc, char **argv)

@@ -51,17 +51,27 @@ const X11Keymap &X11KeyInjector::keymap() const
 {
     // Lookups come in bursts (a shortcut text is matched against every key): read the mapping at most
     // every second.
-    if (!m_keymapAge.isValid() || m_keymapAge.elapsed() > 1000) {
-        m_keymap = X11Keymap::load(m_context.connection());
-        m_keymapAge.start();
-    }
+    if (!m_keymapAge.isValid() || m_keymapAge.elapsed() > 1000)
+        reloadKeymap();
     return m_keymap;
 }
 
-void X11KeyInjector::reloadKeymap()
+void X11KeyInjector::reloadKeymap() const
 {
     m_keymap = X11Keymap::load(m_context.connection());
     m_keymapAge.start();
+    // A new layout (setxkbmap, a desktop's layout switch) replaces our bindings and may use keys that
+    // were free: keep only spare keys that still carry what we bound, or nothing.
+    for (qsizetype i = m_spares.size() - 1; i >= 0; --i) {
+        Spare &spare = m_spares[i];
+        const xcb_keysym_t now = m_keymap.keysym(spare.keycode, 0);
+        if (now == spare.keysym)
+            continue;
+        if (now == 0 && m_keymap.keysym(spare.keycode, 1) == 0)
+            spare.keysym = 0;
+        else
+            m_spares.removeAt(i);
+    }
 }
 
 void X11KeyInjector::fakeKey(xcb_keycode_t keycode, bool press)
@@ -201,15 +211,15 @@ KeyPosition X11KeyInjector::positionOf(xcb_keysym_t keysym)
 {
     if (!keysym)
         return {};
+    const KeyPosition position = m_keymap.find(keysym);
+    if (position.isValid() && !isSpare(position.keycode))
+        return position;
     for (Spare &spare : m_spares) {
         if (spare.keysym == keysym) {
             spare.lastUse.start();
             return {spare.keycode, false};
         }
     }
-    const KeyPosition position = m_keymap.find(keysym);
-    if (position.isValid() && !isSpare(position.keycode))
-        return position;
     if (!bindSpares({keysym}))
         return {};
     return positionOf(keysym);

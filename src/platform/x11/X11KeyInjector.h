@@ -55,7 +55,8 @@ private:
 
     /// The keyboard mapping, read again when older than a second.
     const X11Keymap &keymap() const;
-    void reloadKeymap();
+    /// Reads the keyboard mapping now and forgets spare keys that a new layout took over.
+    void reloadKeymap() const;
     void fakeKey(xcb_keycode_t keycode, bool press);
     /// Waits until no modifier key is held (they are left over from the hotkey that started us), then
     /// releases any that are still down.
@@ -81,7 +82,7 @@ private:
     bool m_available = false;
     mutable X11Keymap m_keymap;
     mutable QElapsedTimer m_keymapAge;
-    QList<Spare> m_spares; ///< found at the first need, from the keycodes that had no symbol
+    mutable QList<Spare> m_spares; ///< found at the first need, from the keycodes that had no symbol
     bool m_sparesFound = false;
     QTimer m_restoreTimer;
     QList<DownKey> m_down;

@@ -153,7 +153,7 @@ xcb_keysym_t X11Keymap::keysym(xcb_keycode_t keycode, int column) const
     if (column == 1 && sym == 0) {
         const xcb_keysym_t plain = keysym(keycode, 0);
         const xcb_keysym_t upper = xkb_keysym_to_upper(plain);
-        if (upper != plain)
+        if (upper != plain && xkb_keysym_to_utf32(upper)) // libxkbcommon gives ß an invalid capital
             sym = upper;
     }
     return sym;
@@ -348,7 +348,10 @@ QString X11Keymap::keyName(quint32 virtualKey) const
         }
     }
     // A character key is named by what it types, in capitals.
-    const char32_t ch = xkb_keysym_to_utf32(xkb_keysym_to_upper(keysym(keycode, 0)));
+    const xcb_keysym_t plain = keysym(keycode, 0);
+    char32_t ch = xkb_keysym_to_utf32(xkb_keysym_to_upper(plain));
+    if (!ch) // libxkbcommon's capital of ß is no keysym
+        ch = xkb_keysym_to_utf32(plain);
     if (ch <= 0x20 || ch == 0x7f)
         return {};
     return QString::fromUcs4(&ch, 1);
