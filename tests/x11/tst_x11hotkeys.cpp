@@ -114,15 +114,16 @@ void TestX11Hotkeys::heldKeyFiresOnce()
     QSignalSpy spy(m_hotkeys.get(), &Hotkeys::activated);
     QVERIFY(m_hotkeys->registerHotkey(2, mod::Alt, vk::Down));
     xdotool({QStringLiteral("keydown"), QStringLiteral("alt+Down")});
-    // The key repeats while held.
-    for (int i = 0; i < 3; ++i)
-        xdotool({QStringLiteral("keydown"), QStringLiteral("Down")});
-    QTest::qWait(300);
+    // Held past the server's auto-repeat delay, the key repeats (some twenty presses).
+    QTest::qWait(1500);
     xdotool({QStringLiteral("keyup"), QStringLiteral("Down")});
     xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
     QTRY_COMPARE(spy.size(), 1);
     QTest::qWait(200);
     QCOMPARE(spy.size(), 1);
+    // Once let go, the next press fires again.
+    press(QStringLiteral("alt+Down"));
+    QTRY_COMPARE(spy.size(), 2);
 }
 
 void TestX11Hotkeys::takenCombinationFailsAndIsLeftToItsOwner()
