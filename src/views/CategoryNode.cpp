@@ -1,6 +1,7 @@
 #include "views/CategoryNode.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyle>
 #include <QTreeWidgetItem>
 
@@ -13,6 +14,7 @@ constexpr int kImageRole = Qt::UserRole + 1;
 
 QStyle::StandardPixmap pixmapFor(int image)
 {
+
     switch (image) {
     case kDefault:
         return QStyle::SP_DirOpenIcon;
@@ -22,6 +24,35 @@ QStyle::StandardPixmap pixmapFor(int image)
         return QStyle::SP_ComputerIcon;
     default:
         return QStyle::SP_DirClosedIcon;
+    }
+}
+
+/// The marker icons, made once per application: the style builds a new icon on every call.
+class IconCache : public QObject
+{
+public:
+    using QObject::QObject;
+    QIcon icons[4];
+};
+
+QIcon iconFor(int image)
+{
+    static QPointer<IconCache> cache;
+    if (!cache) {
+        cache = new IconCache(QCoreApplication::instance());
+        const int images[4] = {kOrdinary, kDefault, kTrash, kTop};
+        for (int i = 0; i < 4; ++i)
+            cache->icons[i] = QApplication::style()->standardIcon(pixmapFor(images[i]));
+    }
+    switch (image) {
+    case kDefault:
+        return cache->icons[1];
+    case kTrash:
+        return cache->icons[2];
+    case kTop:
+        return cache->icons[3];
+    default:
+        return cache->icons[0];
     }
 }
 
@@ -51,10 +82,15 @@ int image(const QTreeWidgetItem *node)
 void setImage(QTreeWidgetItem *node, int image)
 {
     node->setData(kCaptionColumn, kImageRole, image);
-    node->setIcon(kCaptionColumn, QApplication::style()->standardIcon(pixmapFor(image)));
-    QFont font = node->font(kCaptionColumn);
-    font.setBold(image == kDefault);
-    node->setFont(kCaptionColumn, font);
+    node->setIcon(kCaptionColumn, iconFor(image));
+    // Only the default category carries a font of its own (bold over the tree's font).
+    if (image == kDefault) {
+        QFont font;
+        font.setBold(true);
+        node->setFont(kCaptionColumn, font);
+    } else if (node->data(kCaptionColumn, Qt::FontRole).isValid()) {
+        node->setData(kCaptionColumn, Qt::FontRole, QVariant());
+    }
     setDraggable(node, image == kOrdinary || image == kDefault);
 }
 

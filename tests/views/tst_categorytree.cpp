@@ -61,6 +61,8 @@ private slots:
     void damagedStateRebuildsFromRows_data();
     void damagedStateRebuildsFromRows();
     void truncatedStatesNeverLoad();
+    void staleDefaultRebuilds();
+    void ruleEditorCategoryAndAutoExpand();
     void categoryDragRules();
     void categoryDropEvent();
     void clipDrops();
@@ -553,6 +555,50 @@ void TestCategoryTree::truncatedStatesNeverLoad()
         QTreeWidget target;
         CategoryTreeState::load(target, damaged);
     }
+}
+
+void TestCategoryTree::staleDefaultRebuilds()
+{
+    const qint64 work = newCategory(kDefault, QStringLiteral("Work"));
+    addClip(work, QStringLiteral("kept"));
+    m_window->FormCloseQuery();
+    m_window.reset();
+    {
+        ClipStore store;
+        store.open(m_dir.path());
+        store.deleteCategory(kDefault);
+    }
+    start();
+    // The saved state is dropped; the first row that is not Trash becomes the default. It holds a clip, so no
+    // welcome clip is added.
+    QCOMPARE(tree().DefaultCategoryId(), work);
+    QCOMPARE(m_window->store().ReadSetting(QStringLiteral("DefCat40")), QString::number(work));
+    QCOMPARE(tree().categoryIdsInTreeOrder(), (QList<qint64>{0, work, kTrash}));
+    QVERIFY(node(work)->font(0).bold());
+    QCOMPARE(m_window->store().clipCount(work), qint64(1));
+    QCOMPARE(tree().ShownCategoryId(), work);
+}
+
+void TestCategoryTree::ruleEditorCategoryAndAutoExpand()
+{
+    ClipStore &store = m_window->store();
+    const qint64 parent = newCategory(0, QStringLiteral("Parent"));
+    const qint64 made = store.insertCategory(parent, QStringLiteral("From a rule"));
+    tree().addCategory(made, parent, QStringLiteral("From a rule"));
+    tree().addCategory(made, parent, QStringLiteral("From a rule")); // once only
+    QCOMPARE(node(made)->parent(), node(parent));
+    QCOMPARE(tree().categoryIdsInTreeOrder().count(made), 1);
+    const qint64 underTrash = store.insertCategory(kTrash, QStringLiteral("Misplaced"));
+    tree().addCategory(underTrash, kTrash, QStringLiteral("Misplaced"));
+    QCOMPARE(node(underTrash)->parent(), view()->topLevelItem(0));
+
+    store.WriteSetting(QStringLiteral("AutoExpand"), QStringLiteral("True"));
+    node(parent)->setExpanded(false);
+    restart();
+    QVERIFY(node(made));
+    QVERIFY(!node(parent)->isExpanded());
+    focus(parent);
+    QVERIFY(node(parent)->isExpanded());
 }
 
 void TestCategoryTree::categoryDragRules()
