@@ -289,7 +289,8 @@ void CategoryTree::Private::nodeSelected(QTreeWidgetItem *n)
     });
     if (!isTop(n) && !isTrash(n))
         remark(n);
-    emit q.categorySelected(tag, shownName);
+    // Called from the tree's selection signal: a failing load is shown here, never thrown into Qt.
+    guarded([&] { emit q.categorySelected(tag, shownName); });
     emit q.statusHintChanged(QString());
 }
 
