@@ -3,6 +3,7 @@
 #include "store/Maintenance.h"
 #include "store/Settings.h"
 #include "views/ClipListModel.h"
+#include "views/ClipListQueries.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -158,6 +159,8 @@ struct ClipList::Private
     void activateRow();
     void startDrag();
     void guarded(const std::function<void()> &action);
+    QList<Clip> readRows(const QList<qint64> &ids);
+    QList<Clip> readCategory(qint64 categoryId, bool hotkeyItemsOnly);
 };
 
 QList<int> ClipList::Private::selectedRows() const
@@ -325,6 +328,27 @@ void ClipList::Private::guarded(const std::function<void()> &action)
     }
 }
 
+QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
+{
+    // Called while the list paints: a failure shows empty rows instead of a message box in a paint.
+    try {
+        return cliplistqueries::clipsWithIds(store, ids);
+    } catch (const std::exception &error) {
+        qWarning("Nimbrelle: the clip list could not read its rows: %s", error.what());
+        return {};
+    }
+}
+
+QList<Clip> ClipList::Private::readCategory(qint64 categoryId, bool hotkeyItemsOnly)
+{
+    try {
+        return cliplistqueries::clipsInCategory(store, categoryId, hotkeyItemsOnly);
+    } catch (const std::exception &error) {
+        emit q->failed(QString::fromUtf8(error.what()));
+        return {};
+    }
+}
+
 ClipList::ClipList(ClipStore &store, Settings &settings, QWidget *parentWidget)
     : d(std::make_unique<Private>(this, store, settings))
 {
@@ -399,7 +423,13 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
             if (const std::optional<Category> category = d->store.category(categoryId))
                 d->shownCategoryName = category->name;
         }
-        d->model->setClips(d->store.clipsInCategory(categoryId, d->hotkeyItemsOnly));
+        // Only the ids now; the columns are read as rows come into view, or all at once for a sort.
+        const QList<qint64> ids = cliplistqueries::clipIdsInCategory(d->store, categoryId, d->hotkeyItemsOnly);
+        Private *p = d.get();
+        const bool hotkeyItemsOnly = d->hotkeyItemsOnly;
+        d->model->setClipIds(
+            ids, [p](const QList<qint64> &page) { return p->readRows(page); },
+            [p, categoryId, hotkeyItemsOnly] { return p->readCategory(categoryId, hotkeyItemsOnly); });
     } catch (const std::exception &error) {
         // The list stays empty; the main window shows what went wrong.
         d->model->clear();
@@ -416,13 +446,15 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 
 void ClipList::insertClip(qint64 clipId)
 {
-    const std::optional<Clip> clip = d->store.clip(clipId);
-    if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
-        return;
-    // A clip without a hotkey has no place in a list of hotkey clips only.
-    if (d->hotkeyItemsOnly && clip->hotkeyChars.isEmpty())
-        return;
-    d->addRowAtTop(*clip);
+    d->guarded([this, clipId] {
+        const std::optional<Clip> clip = d->store.clip(clipId);
+        if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
+            return;
+        // A clip without a hotkey has no place in a list of hotkey clips only.
+        if (d->hotkeyItemsOnly && clip->hotkeyChars.isEmpty())
+            return;
+        d->addRowAtTop(*clip);
+    });
 }
 
 void ClipList::refreshClip(qint64 clipId)
@@ -430,14 +462,16 @@ void ClipList::refreshClip(qint64 clipId)
     const int row = d->model->rowOf(clipId);
     if (row < 0)
         return;
-    const std::optional<Clip> clip = d->store.clip(clipId);
-    if (!clip || clip->categoryId != d->shownCategoryId) {
-        removeClips({clipId});
-        return;
-    }
-    d->model->updateClip(row, *clip);
-    if (!d->modalBusy)
-        d->updateCommands(d->subjectRow());
+    d->guarded([this, clipId, row] {
+        const std::optional<Clip> clip = d->store.clip(clipId);
+        if (!clip || clip->categoryId != d->shownCategoryId) {
+            removeClips({clipId});
+            return;
+        }
+        d->model->updateClip(row, *clip);
+        if (!d->modalBusy)
+            d->updateCommands(d->subjectRow());
+    });
 }
 
 QList<qint64> ClipList::selectedClipIds() const

@@ -2,6 +2,7 @@
 #include "views/HotkeyDisplayText.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QStyle>
 
@@ -17,6 +18,7 @@ constexpr const char *kHeaders[ClipListModel::ColumnCount] = {"Name", "Size", "D
 
 constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
 constexpr qsizetype kMaxRemovalRuns = 64;
+constexpr int kPageRows = 128;
 
 qint64 dateKeyOf(const QDateTime &dateTime)
 {
@@ -93,13 +95,27 @@ void ClipListModel::setLinkStyle(const QColor &color, bool enabled)
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-ClipListModel::Row ClipListModel::makeRow(const Clip &clip) const
+qint64 ClipListModel::parseDate(const QString &stored) const
 {
-    Row row;
-    row.id = clip.id;
+    const std::optional<QDateTime> parsed = m_storedDates.parse(stored);
+    return parsed ? dateKeyOf(*parsed) : kUnparsedDate;
+}
+
+void ClipListModel::parseAllDates()
+{
+    if (m_datesParsed)
+        return;
+    for (Row &row : m_rows) {
+        if (row.dateKey == kDateNotRead)
+            row.dateKey = parseDate(row.storedDate);
+    }
+    m_datesParsed = true;
+}
+
+void ClipListModel::fillRow(Row &row, const Clip &clip) const
+{
+    row.loaded = true;
     row.size = clip.size;
-    const std::optional<QDateTime> parsed = m_storedDates.parse(clip.date);
-    row.dateKey = parsed ? dateKeyOf(*parsed) : kUnparsedDate;
     row.name = clip.name.trimmed();
     row.storedDate = clip.date;
     row.window = clip.window;
@@ -107,6 +123,14 @@ ClipListModel::Row ClipListModel::makeRow(const Clip &clip) const
     row.url = clip.url;
     row.hotkey = HotkeyDisplayText(clip.hotkeyChars);
     row.icon = iconOf(clip);
+}
+
+ClipListModel::Row ClipListModel::makeRow(const Clip &clip, bool readDate) const
+{
+    Row row;
+    row.id = clip.id;
+    fillRow(row, clip);
+    row.dateKey = readDate ? parseDate(clip.date) : kDateNotRead;
     return row;
 }
 
@@ -116,9 +140,85 @@ void ClipListModel::setClips(const QList<Clip> &clips)
     m_rows.clear();
     m_rows.shrink_to_fit();
     m_rows.reserve(size_t(clips.size()));
+    // Dates are read when the list is first sorted by date: a load shows only the dates on screen.
     for (const Clip &clip : clips)
-        m_rows.push_back(makeRow(clip));
+        m_rows.push_back(makeRow(clip, false));
+    m_datesParsed = m_rows.empty();
+    m_fetchRows = {};
+    m_fetchAll = {};
+    m_allLoaded = true;
     endResetModel();
+}
+
+void ClipListModel::setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_rows.resize(size_t(ids.size()));
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].id = ids[qsizetype(i)];
+        m_rows[i].dateKey = kDateNotRead;
+    }
+    m_datesParsed = m_rows.empty();
+    m_fetchRows = std::move(fetchRows);
+    m_fetchAll = std::move(fetchAll);
+    m_allLoaded = m_rows.empty();
+    endResetModel();
+}
+
+const ClipListModel::Row &ClipListModel::rowAt(int row) const
+{
+    if (!m_rows[size_t(row)].loaded)
+        loadPage(row);
+    return m_rows[size_t(row)];
+}
+
+void ClipListModel::loadPage(int row) const
+{
+    // The page of rows around the one asked for, in one read: scrolling asks for neighbours next.
+    const int first = row - row % kPageRows;
+    const int last = std::min(rowCount(), first + kPageRows);
+    QList<qint64> ids;
+    for (int i = first; i < last; ++i) {
+        if (!m_rows[size_t(i)].loaded)
+            ids.append(m_rows[size_t(i)].id);
+    }
+    const QList<Clip> clips = m_fetchRows ? m_fetchRows(ids) : QList<Clip>();
+    QHash<qint64, const Clip *> byId;
+    byId.reserve(clips.size());
+    for (const Clip &clip : clips)
+        byId.insert(clip.id, &clip);
+    for (int i = first; i < last; ++i) {
+        Row &target = m_rows[size_t(i)];
+        if (target.loaded)
+            continue;
+        // A clip that is gone meanwhile shows as an empty row rather than being asked for again.
+        target.loaded = true;
+        if (const Clip *clip = byId.value(target.id))
+            fillRow(target, *clip);
+    }
+}
+
+void ClipListModel::loadAll()
+{
+    if (m_allLoaded)
+        return;
+    const QList<Clip> clips = m_fetchAll ? m_fetchAll() : QList<Clip>();
+    QHash<qint64, const Clip *> byId;
+    byId.reserve(clips.size());
+    for (const Clip &clip : clips)
+        byId.insert(clip.id, &clip);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &target = m_rows[i];
+        if (target.loaded)
+            continue;
+        if (const Clip *clip = byId.value(target.id))
+            fillRow(target, *clip);
+        else
+            loadPage(int(i));
+    }
+    m_allLoaded = true;
 }
 
 void ClipListModel::clear()
@@ -126,13 +226,15 @@ void ClipListModel::clear()
     beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_datesParsed = true;
+    m_allLoaded = true;
     endResetModel();
 }
 
 void ClipListModel::prependClip(const Clip &clip)
 {
     beginInsertRows({}, 0, 0);
-    m_rows.insert(m_rows.begin(), makeRow(clip));
+    m_rows.insert(m_rows.begin(), makeRow(clip, true));
     endInsertRows();
 }
 
@@ -140,7 +242,7 @@ void ClipListModel::updateClip(int row, const Clip &clip)
 {
     if (row < 0 || row >= rowCount())
         return;
-    m_rows[size_t(row)] = makeRow(clip);
+    m_rows[size_t(row)] = makeRow(clip, true);
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -205,6 +307,9 @@ void ClipListModel::sortRows(SortKey key, bool descending)
         return 0;
     };
 
+    loadAll();
+    if (key == SortKey::Date)
+        parseAllDates();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
@@ -239,9 +344,10 @@ int ClipListModel::rowOf(qint64 clipId) const
 
 QString ClipListModel::shownDate(const Row &row) const
 {
-    if (row.dateKey == kUnparsedDate)
+    const qint64 key = row.dateKey == kDateNotRead ? parseDate(row.storedDate) : row.dateKey;
+    if (key == kUnparsedDate)
         return row.storedDate;
-    const QDateTime dateTime = dateTimeOfKey(row.dateKey);
+    const QDateTime dateTime = dateTimeOfKey(key);
     return m_shownLocale.toString(dateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
            m_shownLocale.toString(dateTime.time(), QLocale::ShortFormat);
 }
@@ -338,7 +444,9 @@ QVariant ClipListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row &row = m_rows[size_t(index.row())];
+    if (role == ClipIdRole)
+        return m_rows[size_t(index.row())].id;
+    const Row &row = rowAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -347,8 +455,6 @@ QVariant ClipListModel::data(const QModelIndex &index, int role) const
         return index.column() == NameColumn ? QVariant(icon(row.icon)) : QVariant();
     case Qt::ForegroundRole:
         return isLinkCell(row, index.column()) ? QVariant(QBrush(m_linkColor)) : QVariant();
-    case ClipIdRole:
-        return row.id;
     case IconRole:
         return int(row.icon);
     case LinkRole:

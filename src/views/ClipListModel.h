@@ -9,6 +9,7 @@
 #include <QList>
 #include <QLocale>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -68,12 +69,14 @@ public:
     /// The MIME type of dragged clips: their decimal ids, one per line, in list order.
     static QString clipIdsMimeType();
 
-    /// One row as loaded; the date is parsed once when the row is made.
+    /// One row as loaded. The stored dates of a load are parsed once, all together, when the rows are first
+    /// sorted by date; rows added later are parsed when they are added.
     struct Row
     {
         qint64 id = 0;
+        bool loaded = false; ///< the columns below have been read
         qint64 size = 0;
-        qint64 dateKey = 0; ///< the parsed date as a sortable number; kUnparsedDate when it does not parse
+        qint64 dateKey = 0; ///< the parsed date as a sortable number; kUnparsedDate, or kDateNotRead before a date sort
         QString name;
         QString storedDate;
         QString window;
@@ -83,6 +86,7 @@ public:
         RowIcon icon = TextIcon;
     };
     static constexpr qint64 kUnparsedDate = std::numeric_limits<qint64>::min();
+    static constexpr qint64 kDateNotRead = std::numeric_limits<qint64>::max();
 
     explicit ClipListModel(QObject *parent = nullptr);
 
@@ -92,22 +96,31 @@ public:
     void setLinkStyle(const QColor &color, bool enabled);
     bool linksEnabled() const { return m_linksEnabled; }
 
+    /// Reads the columns of the clips with these ids (any order; missing clips left out).
+    using FetchRows = std::function<QList<Clip>(const QList<qint64> &ids)>;
+    /// Reads the columns of every clip listed.
+    using FetchAll = std::function<QList<Clip>()>;
+
     /// Replaces every row by the clips given, in their order.
     void setClips(const QList<Clip> &clips);
+    /// Replaces every row by the clips with these ids, in their order. Their columns are read through
+    /// `fetchRows` a page at a time as rows are looked at, and all at once through `fetchAll` before a sort.
+    void setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll);
     /// Removes every row.
     void clear();
     /// Inserts a row for the clip at the top.
     void prependClip(const Clip &clip);
     /// Rewrites the cells of `row` from the clip.
     void updateClip(int row, const Clip &clip);
-    /// Removes the rows given (any order, no repeats).
+    /// Removes the rows given (any order; repeats and rows out of range are ignored).
     void removeRowList(QList<int> rows);
     /// Sorts the rows in place; rows that compare equal keep their order. Persistent indexes follow.
     void sortRows(SortKey key, bool descending);
 
     /// The row of a clip, or -1.
     int rowOf(qint64 clipId) const;
-    const Row &rowAt(int row) const { return m_rows[size_t(row)]; }
+    /// The row with its columns (read now when they have not been yet).
+    const Row &rowAt(int row) const;
     qint64 clipIdAt(int row) const { return m_rows[size_t(row)].id; }
 
     /// The text shown for the stored date: the locale's short date and short time, or the text as stored
@@ -127,16 +140,26 @@ public:
     Qt::DropActions supportedDropActions() const override;
 
 private:
-    Row makeRow(const Clip &clip) const;
+    Row makeRow(const Clip &clip, bool readDate) const;
+    qint64 parseDate(const QString &stored) const;
+    void parseAllDates();
+    void fillRow(Row &row, const Clip &clip) const;
+    void loadPage(int row) const;
+    void loadAll();
     QString cellText(const Row &row, int column) const;
     bool isLinkCell(const Row &row, int column) const;
     const QIcon &icon(RowIcon which) const;
 
-    std::vector<Row> m_rows;
+    // Rows are filled in as they are first looked at (painting calls the const data()).
+    mutable std::vector<Row> m_rows;
+    FetchRows m_fetchRows;
+    FetchAll m_fetchAll;
+    bool m_allLoaded = true;
     ClipDateFormat m_storedDates;
     QLocale m_shownLocale;
     QColor m_linkColor = QColor(0, 0, 255);
     bool m_linksEnabled = true;
+    bool m_datesParsed = true;
     mutable QIcon m_icons[5];
 };
 

@@ -1,6 +1,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "store/ClipStore.h"
+#include "store/Database.h"
 #include "store/Settings.h"
 #include "views/ClipList.h"
 #include "views/ClipListModel.h"
@@ -54,6 +55,7 @@ private slots:
     void clickingAUrlCell();
     void enterFollowsDblClick_data();
     void enterFollowsDblClick();
+    void longListReadsRowsWhenShown();
 
 private:
     qint64 addClip(qint64 category, const QString &name, const QString &type = QStringLiteral("Text"),
@@ -738,6 +740,42 @@ void TestClipList::enterFollowsDblClick()
     QCOMPARE(requested.count(), command < 0 ? 0 : 1);
     if (command >= 0)
         QCOMPARE(int(requested.first().first().value<Command>()), command);
+}
+
+void TestClipList::longListReadsRowsWhenShown()
+{
+    // More rows than one read brings in: every row still shows its own clip, sorted or not.
+    QList<qint64> ids;
+    {
+        Transaction transaction(m_store->database());
+        for (int i = 0; i < 700; ++i)
+            ids.prepend(addClip(m_category, QStringLiteral("clip %1").arg(i, 3, 10, QLatin1Char('0')),
+                                i % 2 ? QStringLiteral("Bitmap") : QStringLiteral("Text"), {},
+                                m_dates.format(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addDays(700 - i))));
+        transaction.commit();
+    }
+    const qint64 gone = ids[300];
+    show(m_category);
+    m_store->deleteClip(gone); // removed behind the list's back before its row was read
+    QCOMPARE(model()->rowCount(), 700);
+    for (const int row : {699, 0, 128, 127, 450, 300}) {
+        const QString expected =
+            row == 300 ? QString() : QStringLiteral("clip %1").arg(699 - row, 3, 10, QLatin1Char('0'));
+        QCOMPARE(model()->index(row, ClipListModel::NameColumn).data().toString(), expected);
+        QCOMPARE(model()->index(row, ClipListModel::IdColumn).data().toString(), QString::number(ids[row]));
+    }
+    m_list->selectClip(ids[600]);
+    QCOMPARE(m_list->selectedClipIds(), QList<qint64>{ids[600]});
+
+    // The dates run against the ids: oldest first is the order the clips were added in reverse.
+    m_list->lstDetailsColumnClick(ClipListModel::DateColumn);
+    QCOMPARE(model()->index(0, ClipListModel::NameColumn).data().toString(), QString()); // the unreadable row
+    QCOMPARE(model()->index(1, ClipListModel::NameColumn).data().toString(), QStringLiteral("clip 699"));
+    QCOMPARE(model()->index(699, ClipListModel::NameColumn).data().toString(), QStringLiteral("clip 000"));
+    QCOMPARE(m_list->selectedClipIds(), QList<qint64>{ids[600]});
+    m_list->lstDetailsColumnClick(ClipListModel::TypeColumn);
+    QCOMPARE(model()->index(1, ClipListModel::TypeColumn).data().toString(), QStringLiteral("Bitmap"));
+    QCOMPARE(model()->index(699, ClipListModel::TypeColumn).data().toString(), QStringLiteral("Text"));
 }
 
 QTEST_MAIN(TestClipList)

@@ -1,0 +1,126 @@
+// The clip list with a category of 100,000 clips (and as many in another category): selecting the category
+// until the list is drawn, sorting it by date, and the resident memory afterwards. Built three times; the
+// definition BENCH_LINE picks the line printed.
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeUserSettings.h"
+#include "store/ClipDate.h"
+#include "store/ClipStore.h"
+#include "store/Settings.h"
+#include "views/ClipList.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+using namespace nim;
+
+namespace {
+
+constexpr int kClips = 100000;
+
+void fill(ClipStore &store, qint64 category, int count, quint32 seed)
+{
+    Database &db = store.database();
+    Statement clip(db, u"INSERT INTO CLIPDATA (CatID, Name, Size, Date, Window, Type, URL, HotkeyChars) "
+                       u"VALUES (?,?,?,?,?,?,?,?)");
+    const ClipDateFormat dates;
+    QRandomGenerator random(seed);
+    const QDateTime start(QDate(2015, 1, 1), QTime(0, 0));
+    const QString types[] = {QStringLiteral("Text"), QStringLiteral("RTF"), QStringLiteral("Bitmap"),
+                             QStringLiteral("Text"), QStringLiteral("Drop Files")};
+    for (int i = 0; i < count; ++i) {
+        // Capture times spread over ten years, in no particular order, as after moves between categories.
+        const QDateTime when = start.addSecs(qint64(random.bounded(315360000)));
+        const bool withUrl = i % 7 == 0;
+        clip.bindInt64(1, category)
+            .bindText(2, QStringLiteral("Copied text number %1 from a document about something").arg(i))
+            .bindInt64(3, random.bounded(100000))
+            .bindText(4, dates.format(when))
+            .bindText(5, QStringLiteral("Document %1 - Text Editor").arg(i % 97))
+            .bindText(6, types[i % 5])
+            .bindText(7, withUrl ? QStringLiteral("https://example.org/page/%1").arg(i) : QString())
+            .bindText(8, i % 1000 == 0 ? QStringLiteral("1A") : QString())
+            .run();
+        clip.reset();
+    }
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+double millisecondsOf(const std::function<void()> &step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    // Until the list has been laid out and drawn.
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ClipStore store;
+    store.open(dir.path());
+    store.PrepareSchema();
+    const ClipStore::SpecialCategories special = store.bootstrapCategories();
+    const qint64 big = store.insertCategory(0, QStringLiteral("Big"));
+    {
+        Transaction transaction(store.database());
+        fill(store, big, kClips, 1);
+        fill(store, special.defaultId, kClips, 2);
+        transaction.commit();
+    }
+    store.close();
+    store.open(dir.path());
+
+    FakeUserSettings userSettings;
+    FakeSecretStore secrets;
+    Settings settings(store, userSettings, secrets);
+    settings.LoadSettings();
+    QWidget window;
+    window.resize(813, 479);
+    ClipList list(store, settings, &window);
+    list.setTrashCategoryId(special.trashId);
+    list.widget()->setGeometry(0, 0, 813, 300);
+    window.show();
+    list.LoadClipList(special.defaultId, QString());
+    QCoreApplication::processEvents();
+
+    const double select = millisecondsOf([&] { list.LoadClipList(big, QString()); });
+    const double sortDate = millisecondsOf([&] { list.lstDetailsColumnClick(2); });
+    const double rss = residentMegabytes();
+    if (list.selectedClipIds().size() != 0 || list.shownCategoryId() != big) {
+        std::fprintf(stderr, "list_100k: unexpected list state\n");
+        return 1;
+    }
+
+    const char *line = BENCH_LINE;
+    if (std::strcmp(line, "category_select_100k") == 0)
+        std::printf("category_select_100k: %.1f ms\n", select);
+    else if (std::strcmp(line, "sort_date_100k") == 0)
+        std::printf("sort_date_100k: %.1f ms\n", sortDate);
+    else
+        std::printf("rss_after_100k: %.1f MB\n", rss);
+    return 0;
+}
