@@ -317,6 +317,14 @@ void TfrmMain::wireViews()
             [this] { m_list->LoadClipList(m_tree->ShownCategoryId(), m_tree->ShownCategoryName()); });
     connect(m_tree.get(), &CategoryTree::commandEnabledChanged, this, &TfrmMain::setCommandEnabled);
     connect(m_tree.get(), &CategoryTree::commandCheckedChanged, this, &TfrmMain::setCommandChecked);
+    connect(m_tree.get(), &CategoryTree::defaultCategoryChanged, this, [this](qint64 id) {
+        if (m_pipeline)
+            m_pipeline->setDefaultCategoryId(id);
+    });
+    connect(m_tree.get(), &CategoryTree::statusHintChanged, this,
+            [this](const QString &text) { showHint(text.isEmpty() ? QStringLiteral("Press F1 for Help") : text); });
+    if (QMenu *categories = menuFor(menuBar(), "&Categories"))
+        connect(categories, &QMenu::aboutToShow, m_tree.get(), &CategoryTree::UpdateCategoryCommands);
     connect(m_tree.get(), &CategoryTree::trashStateChanged, this,
             [this](bool hasClips) { setCommandEnabled(Command::EmptyTrash, hasClips); });
 
