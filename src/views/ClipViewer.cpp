@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -117,6 +118,8 @@ struct ClipViewer::Private
     void build(QWidget *parentWidget);
     void show(qint64 clipId);
     void showText(const QByteArray &content);
+    /// Puts a document into the editor in place of the one it shows.
+    void setDocument(QTextDocument *document);
     void showPicture(const QString &type, const QByteArray &content);
     void showPage(bool picture);
     void clear();
@@ -143,7 +146,6 @@ struct ClipViewer::Private
     ImageView *imageView = nullptr;
     CommentsMemo *memo = nullptr;
     SpellChecker spelling;
-    SpellHighlighter *highlighter = nullptr;
 
     qint64 clipId = 0;
     QString clipType;
@@ -180,7 +182,6 @@ void ClipViewer::Private::build(QWidget *parentWidget)
     memo = new CommentsMemo(tabs);
     tabs->addTab(memo, QStringLiteral("Comments"));
 
-    highlighter = new SpellHighlighter(spelling, editor->document());
     spelling.loadInBackground(SpellChecker::dictionaryFor(kDictionaryFolder, QLocale::system().name()));
 }
 
@@ -207,9 +208,7 @@ void ClipViewer::Private::clear()
     clipType.clear();
     picture.clear();
     imageView->setImage(QImage());
-    editor->clear();
-    editor->document()->clearUndoRedoStacks();
-    editor->document()->setModified(false);
+    setDocument(new QTextDocument(tabs));
     memo->clear();
     memo->document()->setModified(false);
     showPage(false);
@@ -251,19 +250,29 @@ void ClipViewer::Private::show(qint64 id)
 
 void ClipViewer::Private::showText(const QByteArray &content)
 {
-    QTextDocument *document = editor->document();
-    editor->setUpdatesEnabled(false);
-    // Highlighting follows once the text is in, and not at all for very long texts.
-    highlighter->setDocument(nullptr);
-    document->clear();
+    // The text is read into a document of its own and then handed to the editor: filling the editor's document
+    // would lay it out again after every paragraph.
+    auto *document = new QTextDocument(tabs);
     // Plain text takes the editor's own font.
     TextBuffer::loadInto(*document, content, QTextCharFormat());
-    if (document->characterCount() <= kLiveSpellLimit)
-        highlighter->setDocument(document);
-    document->clearUndoRedoStacks();
+    setDocument(document);
+}
+
+void ClipViewer::Private::setDocument(QTextDocument *document)
+{
+    document->setDefaultFont(editor->font());
     document->setModified(false);
+    // The editor frees a document of its own itself; the ones made here are freed once the new one is on the
+    // screen, as a long text takes a while to free.
+    const QPointer<QTextDocument> previous = editor->document();
+    editor->setDocument(document);
+    if (previous)
+        previous->deleteLater();
+    // Live spelling belongs to the document and goes with it; it first runs once the text is shown, and not
+    // at all for very long texts.
+    if (document->characterCount() <= kLiveSpellLimit)
+        new SpellHighlighter(spelling, document);
     editor->moveCursor(QTextCursor::Start);
-    editor->setUpdatesEnabled(true);
     editBar->followSelection();
 }
 
@@ -275,8 +284,7 @@ void ClipViewer::Private::showPicture(const QString &type, const QByteArray &con
     else
         picture.loadBitmap(content);
     imageView->setImage(picture.image());
-    editor->clear();
-    editor->document()->setModified(false);
+    setDocument(new QTextDocument(tabs));
 }
 
 void ClipViewer::Private::showPage(bool showPicture)

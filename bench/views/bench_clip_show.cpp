@@ -1,0 +1,138 @@
+// The clip viewer: selecting a clip until it is shown and drawn, for a typical formatted clip and for a text
+// clip of 1 MB. Prints the median of several selections of each.
+#include "capture/CapturePipeline.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeUserSettings.h"
+#include "richtext/RtfWriter.h"
+#include "richtext/TextBuffer.h"
+#include "store/ClipStore.h"
+#include "store/Settings.h"
+#include "views/ClipViewer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace nim;
+
+namespace {
+
+/// A formatted note as people copy it from a word processor or a web page: a heading, paragraphs in a few
+/// fonts and styles, a bulleted list and a link, about 4 KB of text.
+QByteArray typicalRtf()
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat heading;
+    heading.setFontFamilies({QStringLiteral("Arial")});
+    heading.setFontPointSize(16);
+    heading.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("Meeting notes for the release"), heading);
+    QTextCharFormat body;
+    body.setFontFamilies({QStringLiteral("Times New Roman")});
+    body.setFontPointSize(11);
+    QTextCharFormat emphasis = body;
+    emphasis.setFontItalic(true);
+    emphasis.setForeground(Qt::darkBlue);
+    for (int paragraph = 0; paragraph < 12; ++paragraph) {
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("We went through the open items and agreed on the order of work. "), body);
+        cursor.insertText(QStringLiteral("The installer needs another look "), emphasis);
+        cursor.insertText(
+            QStringLiteral("before the beta; see https://example.com/tracker/issue/%1 for details. ").arg(paragraph),
+            body);
+        cursor.insertText(QStringLiteral("Everybody checks their own parts by Friday."), body);
+    }
+    cursor.insertBlock();
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(bullets);
+    for (int item = 0; item < 8; ++item) {
+        if (item > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Action item %1: write the tests and the release note").arg(item), body);
+    }
+    return RtfWriter::write(document);
+}
+
+/// A "Text" clip of about 1 MB: lines of prose, stored as the capture stores text.
+QByteArray largeText()
+{
+    QString text;
+    const QString line =
+        QStringLiteral("The quick brown fox jumps over the lazy dog while the clipboard keeps every copy safe.\n");
+    while (text.size() < 1024 * 1024)
+        text += line;
+    TextBuffer buffer;
+    buffer.setMode(TextBuffer::Mode::Rich);
+    buffer.setText(text);
+    return buffer.serialize();
+}
+
+qint64 addClip(ClipStore &store, qint64 category, const QString &type, const QByteArray &content)
+{
+    Clip clip;
+    clip.categoryId = category;
+    clip.name = type;
+    clip.type = type;
+    clip.size = content.size();
+    return store.insertClipWithContent(clip, content);
+}
+
+/// Milliseconds from the selection until the viewer has drawn the clip, median of `runs`.
+double median(QApplication &app, ClipViewer &viewer, qint64 clip, qint64 other, int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        viewer.ShowSelectedClip(other);
+        app.processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        viewer.ShowSelectedClip(clip);
+        // Drawn: the visible part is laid out and painted. A long text goes on being laid out in the
+        // background afterwards, in steps between other events, as the editor always does.
+        viewer.widget()->repaint();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ClipStore store;
+    store.open(dir.path());
+    store.PrepareSchema();
+    const qint64 category = store.bootstrapCategories().defaultId;
+    FakeUserSettings userSettings;
+    FakeSecretStore secrets;
+    Settings settings(store, userSettings, secrets);
+    settings.LoadSettings();
+
+    const qint64 small = addClip(store, category, cliptype::Text, TextBuffer().serialize());
+    const qint64 typical = addClip(store, category, cliptype::Rtf, typicalRtf());
+    const qint64 large = addClip(store, category, cliptype::Text, largeText());
+
+    QWidget window;
+    window.resize(800, 600);
+    ClipViewer viewer(store, settings, &window);
+    viewer.widget()->setGeometry(0, 0, 800, 600);
+    window.show();
+    app.processEvents();
+
+    std::printf("clip_show_rtf: %.2f ms\n", median(app, viewer, typical, small, 15));
+    std::printf("clip_show_text_1mb: %.2f ms\n", median(app, viewer, large, small, 7));
+    return 0;
+}
