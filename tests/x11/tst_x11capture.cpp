@@ -1,5 +1,7 @@
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
+#include "capture/RuleEngine.h"
+#include "capture/RuleTable.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -57,6 +59,7 @@ private slots:
     void formats_data();
     void formats();
     void repeatsAndCopyBack();
+    void ruleFilesByWindowTitle();
     void programCapturesAndSurvivesKill();
 
 private:
@@ -253,6 +256,39 @@ void TestX11Capture::repeatsAndCopyBack()
 
     xclip("new words");
     QTRY_COMPARE(clips().size(), 2);
+}
+
+void TestX11Capture::ruleFilesByWindowTitle()
+{
+    // A rule made as the rule editor stores it: clips from a window whose title contains "capture source"
+    // (other letter case) go to "Work", with "secret" rewritten.
+    const qint64 work = m_store->insertCategory(0, QStringLiteral("Work"));
+    Rule rule;
+    rule.name = QStringLiteral("From the source window");
+    rule.field1 = QStringLiteral("1");
+    rule.op1 = QStringLiteral("0");
+    rule.val1 = QStringLiteral("  capture SOURCE ");
+    rule.folderName = QString::number(work);
+    rule.repSrc = joinLines({QStringLiteral("s(e)cret")});
+    rule.repNew = joinLines({QStringLiteral("[$1]")});
+    RuleTable(*m_store).saveRule(rule, QString());
+
+    RuleEngine rules(*m_store);
+    CapturePipeline pipeline(*m_store, *m_settings, m_editCache, m_imageCache, m_platform->desktop(), rules,
+                             CapturePipeline::Hooks{});
+    pipeline.setDefaultCategoryId(m_category);
+    m_monitor.reset();
+    ClipboardMonitor monitor(m_platform->clipboard(), pipeline);
+    monitor.start();
+
+    xclip("a Secret plan");
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->clipCount(work), qint64(1), 5000);
+    QCOMPARE(clips().size(), 0);
+    const Clip clip = m_store->clipsInCategory(work).first();
+    QCOMPARE(clip.name, QStringLiteral("a [e] plan"));
+    TextBuffer text;
+    text.load(m_store->ReadBlob(clip.id));
+    QCOMPARE(text.text(), QStringLiteral("a [e] plan"));
 }
 
 void TestX11Capture::programCapturesAndSurvivesKill()
