@@ -82,6 +82,8 @@ private slots:
     void pasteReadsTheClipboardSnapshot();
     void copyAndCutWriteThroughTheClipboard();
     void fullPaneTogglesAndAnnounces();
+    void handOverAddressesOpensThem();
+    void fontDialogAndUndo();
     void addressUnderPosition_data();
     void addressUnderPosition();
     void scaleToFitRect_data();
@@ -467,6 +469,69 @@ void TestViewer::fullPaneTogglesAndAnnounces()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed.at(0).first().toBool(), true);
     QCOMPARE(changed.at(1).first().toBool(), false);
+}
+
+void TestViewer::handOverAddressesOpensThem()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("go to https://x.example/a now")));
+    m_viewer->ShowSelectedClip(id);
+    QSignalSpy launched(m_viewer.get(), &ClipViewer::urlLaunchRequested);
+    QWidget *viewport = editor()->viewport();
+    const auto pointAt = [this](int position) {
+        QTextCursor cursor(editor()->document());
+        cursor.setPosition(position);
+        const QRect caret = editor()->cursorRect(cursor);
+        return QPoint(caret.left() + 3, caret.center().y());
+    };
+
+    QTest::mouseMove(viewport, pointAt(27)); // on "now"
+    QCOMPARE(viewport->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseMove(viewport, pointAt(10));
+    QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointAt(10));
+    QCOMPARE(launched.count(), 1);
+    QCOMPARE(launched.first().first().toString(), QStringLiteral("https://x.example/a"));
+    QTest::mouseMove(viewport, pointAt(2));
+    QCOMPARE(viewport->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointAt(2));
+    QCOMPARE(launched.count(), 1);
+}
+
+void TestViewer::fontDialogAndUndo()
+{
+    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("change my font")));
+    m_viewer->ShowSelectedClip(id);
+    editor()->selectAll();
+    QFont offered;
+    m_viewer->setFontChooser([&offered](const QFont &current) -> std::optional<QFont> {
+        offered = current;
+        QFont chosen(QStringLiteral("Courier New"), 15);
+        chosen.setItalic(true);
+        return chosen;
+    });
+    m_viewer->mnuClipFontClick();
+    QCOMPARE(offered.pointSize(), 10);
+    QTextCursor check(editor()->document());
+    check.setPosition(4);
+    QCOMPARE(check.charFormat().fontPointSize(), 15.0);
+    QVERIFY(check.charFormat().fontItalic());
+    QVERIFY(editBar()->button(QStringLiteral("tbItalic"))->isChecked());
+
+    m_viewer->mnuUndoClick();
+    check = QTextCursor(editor()->document());
+    check.setPosition(4);
+    QCOMPARE(check.charFormat().fontPointSize(), 10.0);
+    // Loading is nothing to undo: the text stays.
+    m_viewer->mnuUndoClick();
+    QCOMPARE(editor()->toPlainText(), QStringLiteral("change my font"));
+
+    // Not on the comments page.
+    m_viewer->mnuToggleClipClick();
+    offered = QFont();
+    m_viewer->mnuClipFontClick();
+    QCOMPARE(offered, QFont());
 }
 
 void TestViewer::addressUnderPosition_data()
