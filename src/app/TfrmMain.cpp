@@ -273,6 +273,7 @@ void TfrmMain::wireCommands()
     on(Command::AppendClips, [this] { mnuAppendClick(); });
     on(Command::RulesEnabled, [this, checked] { m_rules.setEnabled(checked(Command::RulesEnabled)); });
     on(Command::FiltersRules, [this] { mnuRulesClick(); });
+    on(Command::FilterSelectedClips, [this] { mnuFilterSelectedClick(); });
 
     CategoryTree *tree = m_tree.get();
     on(Command::SetAsDefault, [tree] { tree->SetasDefault1Click(); });
@@ -528,6 +529,28 @@ void TfrmMain::mnuRulesClick()
     TfrmRules dialog(m_store, this);
     connect(&dialog, &TfrmRules::categoryCreated, m_tree.get(), &CategoryTree::addCategory);
     dialog.exec();
+}
+
+void TfrmMain::mnuFilterSelectedClick()
+{
+    // Runs the rules over the selected clips as if they came in again, moving those a rule files elsewhere.
+    // Prompts, paste windows and replacements do not apply to stored clips.
+    const qint64 shown = m_tree->ShownCategoryId();
+    const qint64 defaultId = m_tree->DefaultCategoryId();
+    bool moved = false;
+    const QList<qint64> selected = m_list->selectedClipIds();
+    for (qint64 id : selected) {
+        const std::optional<Clip> clip = m_store.clip(id);
+        if (!clip)
+            continue;
+        const RuleDecision decision = m_rules.matchStoredClip(*clip, defaultId);
+        if (decision.drop || decision.target == shown || decision.target == defaultId)
+            continue;
+        m_store.MoveClipToCategory(decision.target, id);
+        moved = true;
+    }
+    if (moved)
+        m_list->LoadClipList(shown, m_tree->ShownCategoryName());
 }
 
 void TfrmMain::mnuAppendClick()

@@ -72,6 +72,7 @@ public:
     void mnuCapOnClick();
     void mnuAppendClick();
     void mnuRulesClick();
+    void mnuFilterSelectedClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
