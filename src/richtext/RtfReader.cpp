@@ -45,15 +45,61 @@ public:
     {}
     void setTables(const rtf::Tables *tables) { m_tables = tables; }
 
-    void text(const QString &run, const CharState &chars) override
-    {
-        startBlockIfNeeded();
-        m_cursor.insertText(run, format(chars));
-    }
+    void text(const QString &run, const CharState &chars) override { m_runs.append({run, chars}); }
 
     void endParagraph(const ParaState &para, const CharState &chars, ListKind list) override
     {
+        const QTextBlockFormat block = blockFormat(para, list);
+        if (list == ListKind::None && isUniform(chars)) {
+            // Paragraphs in one format are gathered and inserted at once: inserting a long text paragraph by
+            // paragraph costs several times as much.
+            m_list = nullptr;
+            if (m_batchOpen && block == m_batchBlock && chars == m_batchChars) {
+                m_batchText.append(QChar::ParagraphSeparator);
+            } else {
+                flushBatch();
+                m_batchOpen = true;
+                m_batchBlock = block;
+                m_batchChars = chars;
+            }
+            for (const Run &run : std::as_const(m_runs)) {
+                m_batchText.append(run.first);
+            }
+            m_runs.clear();
+            return;
+        }
+        flushBatch();
+        writeRuns();
         startBlockIfNeeded();
+        m_cursor.setBlockFormat(block);
+        m_cursor.setBlockCharFormat(format(chars));
+        if (list == ListKind::None) {
+            m_list = nullptr;
+        } else if (m_list && m_listKind == list && m_listLevel == para.listLevel) {
+            m_list->add(m_cursor.block());
+        } else {
+            QTextListFormat listFormat;
+            listFormat.setStyle(listStyle(list));
+            listFormat.setIndent(para.listLevel + 1);
+            m_list = m_cursor.createList(listFormat);
+            m_listKind = list;
+            m_listLevel = para.listLevel;
+        }
+        m_needBlock = true;
+    }
+
+    /// Writes what is still gathered; called once the parser has finished.
+    void finish()
+    {
+        flushBatch();
+        writeRuns();
+    }
+
+private:
+    using Run = std::pair<QString, CharState>;
+
+    static QTextBlockFormat blockFormat(const ParaState &para, ListKind list)
+    {
         QTextBlockFormat block;
         switch (para.alignment) {
         case ParaState::Left:
@@ -77,24 +123,53 @@ public:
         block.setRightMargin(para.rightIndent / kTwipsPerPixel);
         block.setTopMargin(para.spaceBefore / kTwipsPerPixel);
         block.setBottomMargin(para.spaceAfter / kTwipsPerPixel);
-        m_cursor.setBlockFormat(block);
-        m_cursor.setBlockCharFormat(format(chars));
-        if (list == ListKind::None) {
-            m_list = nullptr;
-        } else if (m_list && m_listKind == list && m_listLevel == para.listLevel) {
-            m_list->add(m_cursor.block());
-        } else {
-            QTextListFormat listFormat;
-            listFormat.setStyle(listStyle(list));
-            listFormat.setIndent(para.listLevel + 1);
-            m_list = m_cursor.createList(listFormat);
-            m_listKind = list;
-            m_listLevel = para.listLevel;
+        return block;
+    }
+
+    /// True when every run of the paragraph has the format of its mark and holds no character that would
+    /// itself start a paragraph.
+    bool isUniform(const CharState &chars) const
+    {
+        for (const Run &run : m_runs) {
+            if (!(run.second == chars)) {
+                return false;
+            }
+            for (const QChar c : run.first) {
+                if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
+                    c == QChar(0xFDD1)) {
+                    return false;
+                }
+            }
         }
+        return true;
+    }
+
+    void flushBatch()
+    {
+        if (!m_batchOpen) {
+            return;
+        }
+        m_batchOpen = false;
+        startBlockIfNeeded();
+        // The separators in the text make new blocks in the format of the current one.
+        m_cursor.setBlockFormat(m_batchBlock);
+        m_cursor.setBlockCharFormat(format(m_batchChars));
+        if (!m_batchText.isEmpty()) {
+            m_cursor.insertText(m_batchText, format(m_batchChars));
+        }
+        m_batchText.clear();
         m_needBlock = true;
     }
 
-private:
+    void writeRuns()
+    {
+        for (const Run &run : std::as_const(m_runs)) {
+            startBlockIfNeeded();
+            m_cursor.insertText(run.first, format(run.second));
+        }
+        m_runs.clear();
+    }
+
     void startBlockIfNeeded()
     {
         if (m_needBlock) {
@@ -156,6 +231,11 @@ private:
     QTextCharFormat m_format;
     CharState m_formatState;
     bool m_formatValid = false;
+    QList<Run> m_runs;        ///< the text of the paragraph not yet ended
+    bool m_batchOpen = false; ///< paragraphs are being gathered
+    QString m_batchText;      ///< their text, separated by paragraph separators
+    QTextBlockFormat m_batchBlock;
+    CharState m_batchChars;
 };
 
 /// Collects the plain text: paragraphs joined by "\n", line breaks as "\n".
@@ -215,6 +295,7 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document, QString *er
     rtf::Parser parser(sink);
     sink.setTables(&parser.tables());
     const bool ok = parser.parse(rtf);
+    sink.finish();
     document.setUndoRedoEnabled(undo);
     return ok;
 }
