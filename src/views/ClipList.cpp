@@ -161,6 +161,7 @@ struct ClipList::Private
     void guarded(const std::function<void()> &action);
     QList<Clip> readRows(const QList<qint64> &ids);
     QList<Clip> readCategory(qint64 categoryId, bool hotkeyItemsOnly);
+    QList<std::pair<qint64, QString>> readDates(qint64 categoryId, bool hotkeyItemsOnly);
 };
 
 QList<int> ClipList::Private::selectedRows() const
@@ -349,6 +350,16 @@ QList<Clip> ClipList::Private::readCategory(qint64 categoryId, bool hotkeyItemsO
     }
 }
 
+QList<std::pair<qint64, QString>> ClipList::Private::readDates(qint64 categoryId, bool hotkeyItemsOnly)
+{
+    try {
+        return cliplistqueries::clipDatesInCategory(store, categoryId, hotkeyItemsOnly);
+    } catch (const std::exception &error) {
+        emit q->failed(QString::fromUtf8(error.what()));
+        return {};
+    }
+}
+
 ClipList::ClipList(ClipStore &store, Settings &settings, QWidget *parentWidget)
     : d(std::make_unique<Private>(this, store, settings))
 {
@@ -429,7 +440,8 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
         const bool hotkeyItemsOnly = d->hotkeyItemsOnly;
         d->model->setClipIds(
             ids, [p](const QList<qint64> &page) { return p->readRows(page); },
-            [p, categoryId, hotkeyItemsOnly] { return p->readCategory(categoryId, hotkeyItemsOnly); });
+            [p, categoryId, hotkeyItemsOnly] { return p->readCategory(categoryId, hotkeyItemsOnly); },
+            [p, categoryId, hotkeyItemsOnly] { return p->readDates(categoryId, hotkeyItemsOnly); });
     } catch (const std::exception &error) {
         // The list stays empty; the main window shows what went wrong.
         d->model->clear();

@@ -105,9 +105,29 @@ void ClipListModel::parseAllDates()
 {
     if (m_datesParsed)
         return;
-    for (Row &row : m_rows) {
-        if (row.dateKey == kDateNotRead)
+    // Rows not read yet need only their date for this: read the dates alone.
+    QHash<qint64, qsizetype> unreadDates;
+    QList<std::pair<qint64, QString>> dates;
+    if (!m_allLoaded && m_fetchDates) {
+        dates = m_fetchDates();
+        unreadDates.reserve(dates.size());
+        for (qsizetype i = 0; i < dates.size(); ++i)
+            unreadDates.insert(dates[i].first, i);
+    } else {
+        loadAll();
+    }
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        if (row.dateKey != kDateNotRead)
+            continue;
+        if (row.loaded) {
             row.dateKey = parseDate(row.storedDate);
+        } else if (const qsizetype at = unreadDates.value(row.id, -1); at >= 0) {
+            row.dateKey = parseDate(dates[at].second);
+        } else {
+            loadPage(int(i));
+            row.dateKey = parseDate(row.storedDate);
+        }
     }
     m_datesParsed = true;
 }
@@ -146,11 +166,12 @@ void ClipListModel::setClips(const QList<Clip> &clips)
     m_datesParsed = m_rows.empty();
     m_fetchRows = {};
     m_fetchAll = {};
+    m_fetchDates = {};
     m_allLoaded = true;
     endResetModel();
 }
 
-void ClipListModel::setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll)
+void ClipListModel::setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll, FetchDates fetchDates)
 {
     beginResetModel();
     m_rows.clear();
@@ -163,6 +184,7 @@ void ClipListModel::setClipIds(const QList<qint64> &ids, FetchRows fetchRows, Fe
     m_datesParsed = m_rows.empty();
     m_fetchRows = std::move(fetchRows);
     m_fetchAll = std::move(fetchAll);
+    m_fetchDates = std::move(fetchDates);
     m_allLoaded = m_rows.empty();
     endResetModel();
 }
@@ -307,9 +329,10 @@ void ClipListModel::sortRows(SortKey key, bool descending)
         return 0;
     };
 
-    loadAll();
     if (key == SortKey::Date)
         parseAllDates();
+    else
+        loadAll();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);

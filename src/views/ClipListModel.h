@@ -100,12 +100,15 @@ public:
     using FetchRows = std::function<QList<Clip>(const QList<qint64> &ids)>;
     /// Reads the columns of every clip listed.
     using FetchAll = std::function<QList<Clip>()>;
+    /// Reads the id and stored date text of every clip listed.
+    using FetchDates = std::function<QList<std::pair<qint64, QString>>()>;
 
     /// Replaces every row by the clips given, in their order.
     void setClips(const QList<Clip> &clips);
     /// Replaces every row by the clips with these ids, in their order. Their columns are read through
-    /// `fetchRows` a page at a time as rows are looked at, and all at once through `fetchAll` before a sort.
-    void setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll);
+    /// `fetchRows` a page at a time as rows are looked at, and all at once through `fetchAll` before a sort
+    /// (through `fetchDates` alone before a sort by date).
+    void setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll, FetchDates fetchDates);
     /// Removes every row.
     void clear();
     /// Inserts a row for the clip at the top.
@@ -154,6 +157,7 @@ private:
     mutable std::vector<Row> m_rows;
     FetchRows m_fetchRows;
     FetchAll m_fetchAll;
+    FetchDates m_fetchDates;
     bool m_allLoaded = true;
     ClipDateFormat m_storedDates;
     QLocale m_shownLocale;

@@ -64,6 +64,17 @@ QList<Clip> clipsWithIds(ClipStore &store, const QList<qint64> &ids)
     return clips;
 }
 
+QList<std::pair<qint64, QString>> clipDatesInCategory(ClipStore &store, qint64 categoryId, bool hotkeyItemsOnly)
+{
+    const QString sql = QStringLiteral("SELECT ROWID, Date FROM CLIPDATA") + categoryCondition(hotkeyItemsOnly);
+    Statement select(store.database(), sql);
+    select.bindInt64(1, categoryId);
+    QList<std::pair<qint64, QString>> dates;
+    while (select.step())
+        dates.append({select.int64(0), select.text(1)});
+    return dates;
+}
+
 QList<Clip> clipsInCategory(ClipStore &store, qint64 categoryId, bool hotkeyItemsOnly)
 {
     const QString sql = QString::fromUtf16(kListColumns) + categoryCondition(hotkeyItemsOnly);

@@ -3,6 +3,9 @@
 #include "store/Clip.h"
 
 #include <QList>
+#include <QString>
+
+#include <utility>
 
 namespace nim {
 
@@ -16,6 +19,8 @@ namespace cliplistqueries {
 QList<qint64> clipIdsInCategory(ClipStore &store, qint64 categoryId, bool hotkeyItemsOnly);
 /// The list columns (no notes) of the clips with these ids, in no particular order; missing ids are left out.
 QList<Clip> clipsWithIds(ClipStore &store, const QList<qint64> &ids);
+/// The id and stored date text of every clip of a category, as clipIdsInCategory lists them.
+QList<std::pair<qint64, QString>> clipDatesInCategory(ClipStore &store, qint64 categoryId, bool hotkeyItemsOnly);
 /// The list columns (no notes) of every clip of a category, as clipIdsInCategory lists them.
 QList<Clip> clipsInCategory(ClipStore &store, qint64 categoryId, bool hotkeyItemsOnly);
 
