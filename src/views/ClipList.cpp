@@ -39,6 +39,15 @@ constexpr Command kTextClipCommands[] = {Command::MergeToNewClip, Command::Merge
                                          Command::LowerCase,      Command::MixedCase,         Command::ToggleCase,
                                          Command::SpellCheckClip};
 
+/// The hourglass while a long step runs, also when it throws.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 bool isImageType(const QString &type)
 {
     const QString trimmed = type.trimmed();
@@ -577,7 +586,10 @@ void ClipList::mnuSelectAllClick()
 
 void ClipList::mnuRefreshClick()
 {
+    const WaitCursor wait;
+    // The tree saves and rebuilds itself and selects the default category, which reloads this list.
     emit refreshRequested();
+    selectFirstRow();
 }
 
 void ClipList::mnuHotkeyOnlyClick(bool on)
@@ -594,9 +606,10 @@ void ClipList::lstDetailsColumnClick(int column)
         d->sortDescending = !d->sortDescending;
     else
         d->sortColumn = sortColumn;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    d->model->sortRows(ClipListModel::SortKey(d->sortColumn), d->sortDescending);
-    QApplication::restoreOverrideCursor();
+    {
+        const WaitCursor wait;
+        d->model->sortRows(ClipListModel::SortKey(d->sortColumn), d->sortDescending);
+    }
     QHeaderView *header = d->view->header();
     header->setSortIndicatorShown(true);
     header->setSortIndicator(sortColumn, d->sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);

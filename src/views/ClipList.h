@@ -51,6 +51,7 @@ public:
     void mnuNewClick();
     void mnuDeleteClick();
     void mnuSelectAllClick();
+    /// Refresh: asks the main window to rebuild the tree (which reloads the list), then shows the first clip.
     void mnuRefreshClick();
     void mnuHotkeyOnlyClick(bool on);
 

@@ -7,6 +7,7 @@
 #include "views/ClipListModel.h"
 #include "views/HotkeyDisplayText.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -56,6 +57,7 @@ private slots:
     void enterFollowsDblClick_data();
     void enterFollowsDblClick();
     void longListReadsRowsWhenShown();
+    void refreshShowsTheFirstClip();
 
 private:
     qint64 addClip(qint64 category, const QString &name, const QString &type = QStringLiteral("Text"),
@@ -776,6 +778,21 @@ void TestClipList::longListReadsRowsWhenShown()
     m_list->lstDetailsColumnClick(ClipListModel::TypeColumn);
     QCOMPARE(model()->index(1, ClipListModel::TypeColumn).data().toString(), QStringLiteral("Bitmap"));
     QCOMPARE(model()->index(699, ClipListModel::TypeColumn).data().toString(), QStringLiteral("Text"));
+}
+
+void TestClipList::refreshShowsTheFirstClip()
+{
+    addClip(m_category, QStringLiteral("older"));
+    show(m_category);
+    const qint64 newer = addClip(m_category, QStringLiteral("newer"));
+    // The main window rebuilds the tree, which selects the category again.
+    connect(m_list.get(), &ClipList::refreshRequested, this, [this] { show(m_category); });
+    QSignalSpy selected(m_list.get(), &ClipList::clipSelected);
+    m_list->mnuRefreshClick();
+    QCOMPARE(names(), (QStringList{"newer", "older"}));
+    QCOMPARE(m_list->selectedClipIds(), QList<qint64>{newer});
+    QCOMPARE(selected.last().first().toLongLong(), newer);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestClipList)
