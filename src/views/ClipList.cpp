@@ -154,6 +154,17 @@ struct ClipList::Private
     int sortColumn = 0;
     bool sortDescending = false;
 
+    /// What the row commands were last set for; the menus start as if no row were selected.
+    struct CommandState
+    {
+        bool any = false;
+        bool text = false;
+        bool url = false;
+        bool html = false;
+        bool operator==(const CommandState &) const = default;
+    };
+    CommandState commandState;
+
     QList<int> selectedRows() const;
     int subjectRow() const;
     void selectRow(int row);
@@ -218,14 +229,21 @@ void ClipList::Private::selectionChanged()
 
 void ClipList::Private::updateCommands(int row)
 {
-    const bool any = row >= 0;
-    const bool text = any && !isImageType(model->rowAt(row).type);
+    CommandState state;
+    state.any = row >= 0;
+    state.text = state.any && !isImageType(model->rowAt(row).type);
+    state.url = state.any && !model->rowAt(row).url.trimmed().isEmpty();
+    state.html = state.text && webPaneAvailable;
+    // Only changes are sent: the items keep their start-up state until a row is first selected.
+    if (state == commandState)
+        return;
+    commandState = state;
     for (const Command command : kClipCommands)
-        emit q->commandEnabledChanged(command, any);
+        emit q->commandEnabledChanged(command, state.any);
     for (const Command command : kTextClipCommands)
-        emit q->commandEnabledChanged(command, text);
-    emit q->commandEnabledChanged(Command::ViewAsHtml, text && webPaneAvailable);
-    emit q->commandEnabledChanged(Command::LaunchUrl, any && !model->rowAt(row).url.trimmed().isEmpty());
+        emit q->commandEnabledChanged(command, state.text);
+    emit q->commandEnabledChanged(Command::ViewAsHtml, state.html);
+    emit q->commandEnabledChanged(Command::LaunchUrl, state.url);
 }
 
 void ClipList::Private::showSubject()
@@ -646,6 +664,8 @@ void ClipList::removeClips(const QList<qint64> &clipIds)
 void ClipList::setWebPaneAvailable(bool available)
 {
     d->webPaneAvailable = available;
+    if (!d->modalBusy)
+        d->updateCommands(d->subjectRow());
 }
 
 QString ClipList::selectedUrl() const

@@ -68,7 +68,6 @@ private:
     ClipListModel *model() const { return static_cast<ClipListModel *>(view()->model()); }
     QStringList names() const;
     void selectRows(const QList<int> &rows);
-    QMap<Command, bool> commandStates(const std::function<void()> &action);
 
     QTemporaryDir m_dir;
     FakeUserSettings m_userSettings;
@@ -138,17 +137,6 @@ void TestClipList::selectRows(const QList<int> &rows)
         selection->select(model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (!rows.isEmpty())
         selection->setCurrentIndex(model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
-}
-
-QMap<Command, bool> TestClipList::commandStates(const std::function<void()> &action)
-{
-    QMap<Command, bool> states;
-    const QMetaObject::Connection connection =
-        connect(m_list.get(), &ClipList::commandEnabledChanged, this,
-                [&states](Command command, bool enabled) { states[command] = enabled; });
-    action();
-    disconnect(connection);
-    return states;
 }
 
 void TestClipList::hotkeyDisplayText_data()
@@ -540,32 +528,37 @@ void TestClipList::commandEnabling()
     QFETCH(bool, clipCommands);
     QFETCH(bool, textCommands);
     QFETCH(bool, launchUrl);
+    // The items start as if no row were selected; the list sends changes only.
+    QMap<Command, bool> states;
+    connect(m_list.get(), &ClipList::commandEnabledChanged, this,
+            [&states](Command command, bool enabled) { states[command] = enabled; });
+    const bool textTarget =
+        !type.isEmpty() && !type.contains(QLatin1String("Bitmap")) && !type.contains(QLatin1String("Metafile"));
+    // Pass through the opposite kind of clip first, so that every item has to be set back.
+    const qint64 other =
+        addClip(m_category, QStringLiteral("other"), textTarget ? QStringLiteral("Bitmap") : QStringLiteral("Text"),
+                QStringLiteral("http://other.example"));
     const qint64 id = addClip(m_category, QStringLiteral("clip"), type.isEmpty() ? QStringLiteral("Text") : type, url);
     show(m_category);
-    m_list->selectClip(id);
-    const QMap<Command, bool> states = commandStates([&] {
-        if (type.isEmpty())
-            m_list->ClearListSelection();
-        else
-            m_list->selectClip(id);
-        m_list->refreshClip(id); // sends the states again even when the selection did not change
-    });
+    m_list->selectClip(other);
+    if (type.isEmpty())
+        m_list->ClearListSelection();
+    else
+        m_list->selectClip(id);
 
     for (const Command command : {Command::ItemProperties, Command::Delete, Command::Copy, Command::Cut,
                                   Command::SaveAs, Command::SendClipByEmail, Command::Print, Command::PrintPreview,
                                   Command::PrintSelectedClips, Command::FilterSelectedClips}) {
-        QVERIFY2(states.contains(command), qPrintable(QString::number(int(command))));
-        QCOMPARE(states[command], clipCommands);
+        QVERIFY2(states.value(command, false) == clipCommands, qPrintable(QString::number(int(command))));
     }
     for (const Command command :
          {Command::MergeToNewClip, Command::MergeToFile, Command::ReformatClip, Command::FindWithinClip,
           Command::ReplaceWithinClip, Command::UpperCase, Command::LowerCase, Command::MixedCase, Command::ToggleCase,
           Command::SpellCheckClip}) {
-        QVERIFY2(states.contains(command), qPrintable(QString::number(int(command))));
-        QCOMPARE(states[command], textCommands);
+        QVERIFY2(states.value(command, false) == textCommands, qPrintable(QString::number(int(command))));
     }
-    QCOMPARE(states.value(Command::LaunchUrl, true), launchUrl);
-    QCOMPARE(states.value(Command::ViewAsHtml, true), false); // no web pane here
+    QCOMPARE(states.value(Command::LaunchUrl, false), launchUrl);
+    QCOMPARE(states.value(Command::ViewAsHtml, false), false); // no web pane here
     QCOMPARE(m_list->selectedUrl(), launchUrl ? url.trimmed() : QString());
 }
 
