@@ -308,7 +308,7 @@ void ClipViewer::Private::announceCommands()
 void ClipViewer::Private::saveContent()
 {
     QTextDocument *document = editor->document();
-    if (clipId == 0 || isPictureType(clipType) || !document->isModified())
+    if (clipId == 0 || isPictureType(clipType) || !document->isModified() || !store.isOpen())
         return;
     QByteArray content;
     if (clipType == cliptype::DropFiles) {
@@ -327,7 +327,7 @@ void ClipViewer::Private::saveContent()
 
 void ClipViewer::Private::saveNotes(bool always)
 {
-    if (clipId == 0 || (!always && !memo->document()->isModified()))
+    if (clipId == 0 || (!always && !memo->document()->isModified()) || !store.isOpen())
         return;
     store.setClipNotes(clipId, memo->toPlainText());
     memo->document()->setModified(false);
@@ -420,11 +420,14 @@ ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidg
             [this, p](const QPoint &at) { emit contextMenuRequested(p->imageView->mapToGlobal(at)); });
     connect(d->memo, &QWidget::customContextMenuRequested, this,
             [this, p](const QPoint &at) { emit contextMenuRequested(p->memo->mapToGlobal(at)); });
-    d->memo->onPaste = [this] {
-        mnuPasteClick();
+    // The memo may outlive the viewer while the window is taken down.
+    d->memo->onPaste = [self = QPointer<ClipViewer>(this)] {
+        if (self)
+            self->mnuPasteClick();
     };
-    d->memo->onLeave = [p] {
-        p->guarded([p] { p->saveNotes(true); });
+    d->memo->onLeave = [self = QPointer<ClipViewer>(this)] {
+        if (self)
+            self->d->guarded([p = self->d.get()] { p->saveNotes(true); });
     };
 
     connect(d->editBar, &EditBar::saveRequested, this, &ClipViewer::SaveClipEdits);

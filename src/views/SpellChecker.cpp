@@ -6,7 +6,21 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <mutex>
+
 namespace nim {
+
+namespace {
+
+/// Hunspell keeps a shared table that its constructor and destructor count without a lock, so dictionaries
+/// are made and freed one at a time.
+std::mutex &hunspellLifetime()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
 
 SpellChecker::SpellChecker(QObject *parent)
     : QObject(parent)
@@ -18,6 +32,9 @@ SpellChecker::~SpellChecker()
         m_loader->wait();
         delete m_loader;
     }
+    const std::lock_guard<std::mutex> lock(hunspellLifetime());
+    m_loaded.reset();
+    m_hunspell.reset();
 }
 
 QString SpellChecker::dictionaryFor(const QString &folder, const QString &localeName)
@@ -48,8 +65,10 @@ void SpellChecker::loadInBackground(const QString &dictionary)
         return;
     const QByteArray aff = QFile::encodeName(dictionary + QLatin1String(".aff"));
     const QByteArray dic = QFile::encodeName(dictionary + QLatin1String(".dic"));
-    m_loader =
-        QThread::create([this, aff, dic] { m_loaded = std::make_unique<Hunspell>(aff.constData(), dic.constData()); });
+    m_loader = QThread::create([this, aff, dic] {
+        const std::lock_guard<std::mutex> lock(hunspellLifetime());
+        m_loaded = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+    });
     connect(m_loader, &QThread::finished, this, &SpellChecker::adoptLoaded);
     m_loader->start(QThread::LowPriority);
 }
@@ -81,6 +100,7 @@ void SpellChecker::adoptLoaded()
         m_decoder = QStringDecoder(encoding.toLatin1().constData());
         if (!m_encoder.isValid() || !m_decoder.isValid()) {
             // A dictionary in an encoding Qt cannot convert is of no use.
+            const std::lock_guard<std::mutex> lock(hunspellLifetime());
             m_hunspell.reset();
             return;
         }
