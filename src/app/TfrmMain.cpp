@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QUrl>
 
 namespace nim {
 
@@ -314,8 +316,8 @@ void TfrmMain::wireViews()
         m_list->LoadClipList(id, name);
     });
     connect(m_tree.get(), &CategoryTree::focusEntered, m_viewer.get(), &ClipViewer::SaveClipEdits);
-    connect(m_tree.get(), &CategoryTree::clipsMoved, this,
-            [this] { m_list->LoadClipList(m_tree->ShownCategoryId(), m_tree->ShownCategoryName()); });
+    connect(m_tree.get(), &CategoryTree::clipsMoved, m_list.get(),
+            [this](const QList<qint64> &clipIds) { m_list->removeClips(clipIds); });
     connect(m_tree.get(), &CategoryTree::commandEnabledChanged, this, &TfrmMain::setCommandEnabled);
     connect(m_tree.get(), &CategoryTree::commandCheckedChanged, this, &TfrmMain::setCommandChecked);
     connect(m_tree.get(), &CategoryTree::defaultCategoryChanged, this, [this](qint64 id) {
@@ -330,6 +332,9 @@ void TfrmMain::wireViews()
             [this](bool hasClips) { setCommandEnabled(Command::EmptyTrash, hasClips); });
 
     connect(m_list.get(), &ClipList::clipSelected, m_viewer.get(), &ClipViewer::ShowSelectedClip);
+    connect(m_list.get(), &ClipList::failed, this, &TfrmMain::showError);
+    connect(m_list.get(), &ClipList::commandRequested, this, &TfrmMain::runCommand);
+    connect(m_list.get(), &ClipList::urlClicked, this, &TfrmMain::launchUrl);
     connect(m_list.get(), &ClipList::commandEnabledChanged, this, &TfrmMain::setCommandEnabled);
     connect(m_list.get(), &ClipList::statusTextChanged, this,
             [this](const QString &text) { m_categoryPanel->setText(text); });
@@ -358,6 +363,8 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     openStore();
     connect(m_settings.get(), &Settings::loaded, this, &TfrmMain::applyLoadedSettings);
     m_settings->LoadSettings();
+    if (!m_settings->values().startMin)
+        RestoreLayout();
     Maintenance(m_store).AutoPurge();
     buildCategories();
     hookClipboard();
@@ -377,6 +384,7 @@ void TfrmMain::FormCloseQuery()
     if (m_store.isOpen()) {
         m_viewer->SaveClipEdits();
         m_tree->SaveCategoryTree();
+        SaveLayout();
     }
     if (m_settings && m_settings->values().backup && m_store.isOpen()) {
         try {
@@ -408,6 +416,7 @@ void TfrmMain::buildCategories()
 {
     m_tree->BuildCategoryTree();
     m_list->setTrashCategoryId(m_tree->TrashCategoryId());
+    m_list->selectFirstRow();
     m_editCache = std::make_unique<TextBuffer>();
     m_imageCache = std::make_unique<PictureBuffer>();
 
@@ -480,6 +489,55 @@ void TfrmMain::showError(const QString &message)
 void TfrmMain::showHint(const QString &hint)
 {
     m_hintPanel->setText(hint);
+}
+
+void TfrmMain::RestoreLayout()
+{
+    const auto number = [this](const char *key, int fallback) {
+        bool ok = false;
+        const int value = m_store.ReadSetting(QString::fromLatin1(key)).toInt(&ok);
+        return ok ? value : fallback;
+    };
+    resize(number("Width", 640), number("Height", 480));
+    move(number("Left", x()), number("Top", y()));
+    const int treeWidth = number("VSplit", 105);
+    m_vertical->setSizes({treeWidth, qMax(100, width() - treeWidth)});
+    const int listHeight = number("HSplit", -1);
+    if (listHeight >= 0)
+        m_horizontal->setSizes({listHeight, qMax(50, height() - listHeight)});
+    static const int kColumnDefaults[] = {200, 50, 75, 100, 50, 200, 50};
+    QList<int> widths;
+    for (int column = 0; column < 7; ++column)
+        widths.append(number(qPrintable(QStringLiteral("Col%1").arg(column)), kColumnDefaults[column]));
+    m_list->setColumnWidths(widths);
+}
+
+void TfrmMain::SaveLayout()
+{
+    const QRect frame = normalGeometry();
+    m_store.WriteSetting(QStringLiteral("Top"), QString::number(frame.top()));
+    m_store.WriteSetting(QStringLiteral("Left"), QString::number(frame.left()));
+    m_store.WriteSetting(QStringLiteral("Height"), QString::number(frame.height()));
+    m_store.WriteSetting(QStringLiteral("Width"), QString::number(frame.width()));
+    m_store.WriteSetting(QStringLiteral("VSplit"), QString::number(m_vertical->sizes().value(0)));
+    m_store.WriteSetting(QStringLiteral("HSplit"), QString::number(m_horizontal->sizes().value(0)));
+    const QList<int> widths = m_list->columnWidths();
+    for (int column = 0; column < 7 && column < widths.size(); ++column)
+        m_store.WriteSetting(QStringLiteral("Col%1").arg(column), QString::number(widths.at(column)));
+}
+
+void TfrmMain::launchUrl(const QString &address)
+{
+    // Only web and mail addresses are handed to the desktop; anything else could start a program.
+    const QUrl url = QUrl::fromUserInput(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp") &&
+        scheme != QLatin1String("mailto")) {
+        QMessageBox::information(this, QStringLiteral("Nimbrelle"),
+                                 QStringLiteral("Only web and mail addresses can be opened:\n%1").arg(address));
+        return;
+    }
+    QDesktopServices::openUrl(url);
 }
 
 void TfrmMain::mnuHideClick()

@@ -47,6 +47,10 @@ public:
     void FormCreate(const CommandLine &commandLine);
     /// The shut-down steps in order; safe to call more than once.
     void FormCloseQuery();
+    /// The window's size and place, the splitters and the list's column widths from the settings.
+    void RestoreLayout();
+    /// Stores what RestoreLayout reads.
+    void SaveLayout();
 
     ClipStore &store() { return m_store; }
     CapturePipeline &pipeline() { return *m_pipeline; }
@@ -97,6 +101,7 @@ private:
     void setFullPane(bool on);
     void showError(const QString &message);
     void showHint(const QString &hint);
+    void launchUrl(const QString &address);
 
     Platform &m_platform;
     UserSettings &m_userSettings;
