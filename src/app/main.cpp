@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopSecretStore.h"
 #include "platform/desktop/DesktopUserSettings.h"
+#include "platform/desktop/SingleInstance.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
 
@@ -77,6 +78,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the program lives on in the tray
 
+    // A second copy wakes the first and ends without touching the data. Copies on different data folders
+    // (--data-dir) may run side by side.
+    nim::SingleInstance instance(line.dataDir);
+    if (!instance.claim()) {
+        instance.wakeFirst();
+        return 0;
+    }
+
     const std::unique_ptr<nim::Platform> platform = nim::createPlatform();
     nim::DesktopUserSettings userSettings;
     nim::DesktopSecretStore secrets;
@@ -85,6 +94,8 @@ int main(int argc, char *argv[])
     nim::UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &nim::UnixSignalWatcher::terminationRequested, &mainWindow,
                      &nim::TfrmMain::mnuExitClick);
+    QObject::connect(&instance, &nim::SingleInstance::activationRequested, &mainWindow,
+                     &nim::TfrmMain::systrayDefaultFunction);
     try {
         mainWindow.FormCreate(line);
     } catch (const std::exception &error) {
