@@ -204,7 +204,7 @@ QList<SpellChecker::WordRange> SpellChecker::words(const QString &text)
 
 SpellHighlighter::SpellHighlighter(SpellChecker &checker, QTextDocument *document)
     : QSyntaxHighlighter(document)
-    , m_checker(checker)
+    , m_checker(&checker)
 {
     m_misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     m_misspelt.setUnderlineColor(Qt::red);
@@ -214,10 +214,10 @@ SpellHighlighter::SpellHighlighter(SpellChecker &checker, QTextDocument *documen
 
 void SpellHighlighter::highlightBlock(const QString &text)
 {
-    if (!m_checker.isReady())
+    if (!m_checker || !m_checker->isReady())
         return;
     for (const SpellChecker::WordRange &word : SpellChecker::words(text)) {
-        if (!m_checker.isCorrect(text.mid(word.start, word.length)))
+        if (!m_checker->isCorrect(text.mid(word.start, word.length)))
             setFormat(word.start, word.length, m_misspelt);
     }
 }

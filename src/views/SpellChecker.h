@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringEncoder>
@@ -86,7 +87,7 @@ protected:
     void highlightBlock(const QString &text) override;
 
 private:
-    SpellChecker &m_checker;
+    QPointer<SpellChecker> m_checker; ///< a document may outlive the checker while the window is taken down
     QTextCharFormat m_misspelt;
 };
 
