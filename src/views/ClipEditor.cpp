@@ -6,6 +6,13 @@
 
 namespace nim {
 
+namespace {
+
+/// How far from the pointer an address may begin or end.
+constexpr int kAddressReach = 2048;
+
+} // namespace
+
 ClipEditor::ClipEditor(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -50,9 +57,17 @@ QString ClipEditor::addressAtPoint(const QPoint &viewportPoint) const
     const QRect caret = cursorRect(cursor);
     if (viewportPoint.x() < caret.left())
         --position;
-    if (position < 0 || position >= block.length() - 1)
+    const int length = block.length() - 1;
+    if (position < 0 || position >= length)
         return QString();
-    return addressAt(block.text(), position);
+    // Only the text around the pointer is read: a paragraph can be a whole long clip, and this runs on every
+    // move of the mouse.
+    const int from = std::max(0, position - kAddressReach);
+    const int to = std::min(length, position + kAddressReach);
+    QTextCursor around(document());
+    around.setPosition(block.position() + from);
+    around.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+    return addressAt(around.selectedText(), position - from);
 }
 
 void ClipEditor::keyPressEvent(QKeyEvent *event)
