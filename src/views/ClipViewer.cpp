@@ -13,6 +13,7 @@
 #include "views/SpellCheckDialog.h"
 #include "views/SpellChecker.h"
 
+#include <QDir>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -235,6 +236,7 @@ void ClipViewer::Private::show(qint64 id)
     }
     clipId = id;
     clipType = row->type;
+    spelling.setPersonalWordsFile(QDir(store.dataDirectory()).filePath(QStringLiteral("spelling-words.txt")));
     if (isPictureType(clipType)) {
         showPicture(clipType, content);
     } else {
@@ -568,6 +570,7 @@ void ClipViewer::mnuSpellCheckClick()
 {
     if (!textViewerVisible())
         return;
+    d->spelling.setPersonalWordsFile(QDir(d->store.dataDirectory()).filePath(QStringLiteral("spelling-words.txt")));
     if (!d->spelling.waitUntilReady()) {
         d->report(QStringLiteral("No spelling dictionary is installed in %1.").arg(kDictionaryFolder));
         return;

@@ -48,6 +48,7 @@ SpellCheckDialog::SpellCheckDialog(QTextEdit &editor, SpellChecker &checker, QWi
     };
     connect(addButton("btnIgnore", "&Ignore"), &QPushButton::clicked, this, &SpellCheckDialog::ignore);
     connect(addButton("btnIgnoreAll", "I&gnore All"), &QPushButton::clicked, this, &SpellCheckDialog::ignoreAll);
+    connect(addButton("btnAdd", "&Add to Dictionary"), &QPushButton::clicked, this, &SpellCheckDialog::addToDictionary);
     QPushButton *change = addButton("btnChange", "&Change");
     change->setDefault(true);
     connect(change, &QPushButton::clicked, this, [this] { replace(replacement()); });
@@ -120,6 +121,14 @@ void SpellCheckDialog::ignoreAll()
     if (m_finished)
         return;
     m_checker.ignore(m_word);
+    findNext();
+}
+
+void SpellCheckDialog::addToDictionary()
+{
+    if (m_finished)
+        return;
+    m_checker.addWord(m_word);
     findNext();
 }
 

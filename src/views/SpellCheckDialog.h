@@ -34,6 +34,8 @@ public:
     void ignore();
     /// Leaves the word everywhere for the rest of the session and goes on.
     void ignoreAll();
+    /// Adds the word to the user's own words and goes on.
+    void addToDictionary();
     /// Replaces this occurrence and goes on.
     void replace(const QString &with);
     /// Replaces every occurrence of the word in the text and goes on.

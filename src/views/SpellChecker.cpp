@@ -106,7 +106,49 @@ void SpellChecker::adoptLoaded()
         }
     }
     m_cache.clear();
+    addPersonalWords();
     emit ready();
+}
+
+void SpellChecker::setPersonalWordsFile(const QString &path)
+{
+    if (path == m_wordsFile)
+        return;
+    m_wordsFile = path;
+    if (m_hunspell) {
+        addPersonalWords();
+        emit ignoredChanged();
+    }
+}
+
+void SpellChecker::addPersonalWords()
+{
+    QFile file(m_wordsFile);
+    if (m_wordsFile.isEmpty() || !m_hunspell || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QStringList words = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        const QString trimmed = word.trimmed();
+        if (!trimmed.isEmpty())
+            m_hunspell->add(encode(trimmed));
+    }
+    m_cache.clear();
+}
+
+bool SpellChecker::addWord(const QString &word)
+{
+    if (word.isEmpty())
+        return true;
+    if (m_hunspell)
+        m_hunspell->add(encode(word));
+    m_cache.insert(word, true);
+    emit ignoredChanged();
+    if (m_wordsFile.isEmpty())
+        return true;
+    QFile file(m_wordsFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    return file.write(word.toUtf8() + '\n') > 0;
 }
 
 std::string SpellChecker::encode(const QString &word)

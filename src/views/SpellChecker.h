@@ -48,6 +48,10 @@ public:
     QStringList suggestions(const QString &word);
     /// Counts the word as correct for the rest of the session.
     void ignore(const QString &word);
+    /// The file of the user's own words (one per line, UTF-8), added to every dictionary loaded.
+    void setPersonalWordsFile(const QString &path);
+    /// Adds a word to the dictionary and to the user's own words; false when the file cannot be written.
+    bool addWord(const QString &word);
 
     /// The words of a text worth checking: runs of letters (with inner apostrophes), leaving out those that
     /// touch digits and the web addresses.
@@ -56,11 +60,12 @@ public:
 signals:
     /// A dictionary has finished loading.
     void ready();
-    /// The set of ignored words grew: highlighting should run again.
+    /// More words count as correct now (ignored or added): highlighting should run again.
     void ignoredChanged();
 
 private:
     void adoptLoaded();
+    void addPersonalWords();
     std::string encode(const QString &word);
     QString decode(const std::string &bytes);
 
@@ -72,6 +77,7 @@ private:
     QStringDecoder m_decoder;
     QHash<QString, bool> m_cache;
     QSet<QString> m_ignored;
+    QString m_wordsFile;
 };
 
 /// Live spell checking of a document: misspelt words get a wavy red underline that is never part of the

@@ -91,6 +91,7 @@ private slots:
     void imageModesPlaceThePicture();
     void spellCheckReplaceAndIgnore();
     void spellCheckOfCorrectTextSaysComplete();
+    void addedWordsAreKept();
     void liveSpellingMarksOnlyMisspeltWords();
     void spellingWords();
 
@@ -140,6 +141,7 @@ void TestViewer::cleanup()
     m_settings.reset();
     m_store.close();
     QFile::remove(m_dir.filePath(QStringLiteral("nimbrelle.db3")));
+    QFile::remove(m_dir.filePath(QStringLiteral("spelling-words.txt")));
 }
 
 qint64 TestViewer::addClip(const QString &type, const QByteArray &content, const QString &notes)
@@ -653,6 +655,31 @@ void TestViewer::spellCheckOfCorrectTextSaysComplete()
     m_viewer->ShowSelectedClip(addClip(cliptype::Bitmap, bitmapFile(3, 3)));
     m_viewer->mnuSpellCheckClick();
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestViewer::addedWordsAreKept()
+{
+    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("Nimbrelle keeps zorblax")));
+    m_viewer->ShowSelectedClip(id);
+    QStringList words;
+    m_viewer->setSpellDialogRunner([&words](SpellCheckDialog &dialog) {
+        while (!dialog.isFinished()) {
+            words.append(dialog.word());
+            dialog.addToDictionary();
+        }
+    });
+    m_viewer->mnuSpellCheckClick();
+    QCOMPARE(words, (QStringList{QStringLiteral("Nimbrelle"), QStringLiteral("zorblax")}));
+
+    // Another checker with the same word file knows them.
+    SpellChecker checker;
+    checker.setPersonalWordsFile(m_dir.filePath(QStringLiteral("spelling-words.txt")));
+    checker.loadInBackground(
+        SpellChecker::dictionaryFor(QStringLiteral("/usr/share/hunspell"), QStringLiteral("en_US")));
+    QVERIFY(checker.waitUntilReady());
+    QVERIFY(checker.isCorrect(QStringLiteral("zorblax")));
+    QVERIFY(checker.isCorrect(QStringLiteral("Nimbrelle")));
+    QVERIFY(!checker.isCorrect(QStringLiteral("zorblaxx")));
 }
 
 void TestViewer::liveSpellingMarksOnlyMisspeltWords()
