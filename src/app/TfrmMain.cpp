@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 
 namespace nim {
 
@@ -349,7 +350,21 @@ void TfrmMain::wireViews()
     });
 
     connect(m_viewer.get(), &ClipViewer::clipSaved, m_list.get(), &ClipList::refreshClip);
-    connect(m_viewer.get(), &ClipViewer::fullPaneChanged, this, &TfrmMain::setFullPane);
+    connect(m_viewer.get(), &ClipViewer::fullPaneChanged, this, [this](bool on) {
+        setFullPane(on);
+        setCommandChecked(Command::FullPaneView, on);
+    });
+    connect(m_viewer.get(), &ClipViewer::commandEnabledChanged, this, [this](Command command, bool enabled) {
+        // The text commands follow the list's selection; the viewer decides the editing commands.
+        static const Command kListDecides[] = {Command::ReformatClip, Command::UpperCase,  Command::LowerCase,
+                                               Command::MixedCase,    Command::ToggleCase, Command::SpellCheckClip};
+        if (std::find(std::begin(kListDecides), std::end(kListDecides), command) == std::end(kListDecides))
+            setCommandEnabled(command, enabled);
+    });
+    connect(m_viewer.get(), &ClipViewer::contextMenuRequested, this,
+            [this](const QPoint &at) { m_viewerPopup->popup(at); });
+    connect(m_viewer.get(), &ClipViewer::urlLaunchRequested, this, &TfrmMain::launchUrl);
+    m_viewer->setClipboard(&m_platform.clipboard());
 }
 
 int TfrmMain::copyCount() const
@@ -384,6 +399,8 @@ void TfrmMain::FormCloseQuery()
     if (m_store.isOpen()) {
         m_viewer->SaveClipEdits();
         m_tree->SaveCategoryTree();
+        if (m_viewer->fullPaneActive())
+            m_viewer->mnuFullPaneClick(); // the normal layout is the one kept
         SaveLayout();
     }
     if (m_settings && m_settings->values().backup && m_store.isOpen()) {

@@ -126,7 +126,9 @@ void TestMainWindow::commandItems()
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
     QFETCH(bool, enabled);
-    auto *action = m_window->findChild<QAction *>(objectName);
+    // The states a new window starts with, before a clip is selected.
+    TfrmMain fresh(m_platform, m_userSettings, m_secrets);
+    auto *action = fresh.findChild<QAction *>(objectName);
     QVERIFY2(action, qPrintable(objectName));
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut().toString(), shortcut);

@@ -61,6 +61,7 @@ private slots:
     void repeatsAndCopyBack();
     void ruleFilesByWindowTitle();
     void programCapturesAndSurvivesKill();
+    void secondCopyWakesFirst();
 
 private:
     /// Starts another program that owns the clipboard with these targets until it is replaced.
@@ -349,6 +350,30 @@ void TestX11Capture::programCapturesAndSurvivesKill()
     QCOMPARE(orphans.int64(0), qint64(0));
     const QList<Clip> stored = store.newestClips(1000);
     QVERIFY2(stored.size() > 5, "the program captured too little before it was killed");
+}
+
+void TestX11Capture::secondCopyWakesFirst()
+{
+    const QString dataDir = m_dir->filePath(QStringLiteral("single"));
+    QProcess first;
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(first.waitForStarted());
+    WindowHandle window = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (window = m_platform->desktop().findWindowByTitle(QStringLiteral("Nimbrelle"))) != 0; }, 20000));
+
+    // Another window in front; then a second copy is started on the same data.
+    QVERIFY(QTest::qWaitFor([&] { return m_platform->desktop().activate(m_source.winId()).isOk(); }, 5000));
+    QProcess second;
+    second.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform->desktop().foregroundWindow(), window, 5000);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 QTEST_MAIN(TestX11Capture)
