@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
 #include "capture/CapturePipeline.h"
+#include "capture/RuleTable.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "store/ClipStore.h"
+#include "views/ClipList.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -27,6 +29,7 @@ private slots:
     void commandItems();
     void objectNamesAreUnique();
     void captureOnIsRememberedAndShared();
+    void filterSelectedClipsMovesByRule();
 
 private:
     std::unique_ptr<TfrmMain> start();
@@ -172,6 +175,42 @@ void TestMainWindow::captureOnIsRememberedAndShared()
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("on again")));
     QCOMPARE(m_window->store().clipCount(2), qint64(2));
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("0"));
+}
+
+void TestMainWindow::filterSelectedClipsMovesByRule()
+{
+    ClipStore &store = m_window->store();
+    const qint64 work = store.insertCategory(0, QStringLiteral("Work"));
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("invoice 42")));
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("holiday photo")));
+    const qint64 invoice = store.clipsInCategory(2).at(1).id;
+    QCOMPARE(store.clip(invoice)->name, QStringLiteral("invoice 42"));
+
+    // Rules made after the clips came in: "Name contains INVOICE" files into Work.
+    Rule rule;
+    rule.name = QStringLiteral("Invoices");
+    rule.field1 = QStringLiteral("3");
+    rule.val1 = QStringLiteral("INVOICE");
+    rule.folderName = QString::number(work);
+    RuleTable(store).saveRule(rule, QString());
+
+    auto *filter = m_window->findChild<QAction *>(QStringLiteral("mnuFilterSelected"));
+    auto *rulesOn = m_window->findChild<QAction *>(QStringLiteral("mnuRulesEnabled"));
+    m_window->clipList().mnuSelectAllClick();
+    QVERIFY(filter->isEnabled());
+
+    // Rules switched off move nothing.
+    rulesOn->trigger();
+    QVERIFY(!rulesOn->isChecked());
+    filter->trigger();
+    QCOMPARE(store.clipCount(work), qint64(0));
+
+    rulesOn->trigger();
+    m_window->clipList().mnuSelectAllClick();
+    filter->trigger();
+    QCOMPARE(store.clipCount(work), qint64(1));
+    QCOMPARE(store.clip(invoice)->categoryId, work);
+    QVERIFY(!m_window->clipList().selectedClipIds().contains(invoice));
 }
 
 QTEST_MAIN(TestMainWindow)
