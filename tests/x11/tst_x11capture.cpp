@@ -13,8 +13,11 @@
 #include "store/Settings.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +65,7 @@ private slots:
     void ruleFilesByWindowTitle();
     void programCapturesAndSurvivesKill();
     void secondCopyWakesFirst();
+    void screenshotOfMainWindow();
 
 private:
     /// Starts another program that owns the clipboard with these targets until it is replaced.
@@ -374,6 +378,45 @@ void TestX11Capture::secondCopyWakesFirst()
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitCode(), 0);
+}
+
+void TestX11Capture::screenshotOfMainWindow()
+{
+    // A picture of the running program with a few clips, kept for a person to look at.
+    const QString dataDir = m_dir->filePath(QStringLiteral("screenshot"));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir});
+    QVERIFY(program.waitForStarted());
+    WindowHandle window = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (window = m_platform->desktop().findWindowByTitle(QStringLiteral("Nimbrelle"))) != 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return m_platform->desktop().activate(m_source.winId()).isOk(); }, 5000));
+    const auto listed = [&] {
+        QProcess list;
+        list.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--list")});
+        list.waitForFinished(5000);
+        return list.readAllStandardOutput().count('\n');
+    };
+    xclip("Meeting notes: call the printer company");
+    QTRY_COMPARE_WITH_TIMEOUT(listed(), 2, 8000); // the welcome clip and this one
+    xclip("https://example.org/docs the manual");
+    QTRY_COMPARE_WITH_TIMEOUT(listed(), 3, 8000);
+    offer({{QStringLiteral("image/png"), pngBytes(120, 80)}});
+    QTRY_COMPARE_WITH_TIMEOUT(listed(), 4, 8000);
+
+    QVERIFY(QTest::qWaitFor([&] { return m_platform->desktop().activate(window).isOk(); }, 5000));
+    QTest::qWait(1000); // let it paint
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    QVERIFY(!shot.isNull());
+    QDir().mkpath(QStringLiteral(NIM_ARTIFACTS));
+    const QString file = QDir(QStringLiteral(NIM_ARTIFACTS)).filePath(QStringLiteral("main-window.png"));
+    QVERIFY(shot.save(file));
+    qInfo("screenshot: %s", qPrintable(file));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestX11Capture)
