@@ -1,0 +1,132 @@
+// Start-up speed and idle memory of the real program with many clips stored: from starting the process to
+// its main window being shown, and the resident memory a few seconds later. Starts its own private X session
+// when there is no display.
+
+#include "platform/Desktop.h"
+#include "platform/Platform.h"
+#include "store/ClipStore.h"
+#include "store/Database.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace nim;
+
+namespace {
+
+// A store with `total` clips, `inDefault` of them in the default category, as a first start would leave it.
+void fillStore(const QString &folder, qint64 total, qint64 inDefault)
+{
+    ClipStore store;
+    store.open(folder);
+    store.PrepareSchema();
+    const ClipStore::SpecialCategories ids = store.bootstrapCategories();
+    const qint64 other = store.insertCategory(0, QStringLiteral("Archive"));
+    const QByteArray content =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Some clip text of a typical length, a sentence or two.\\par}";
+    Clip clip;
+    clip.type = QStringLiteral("Text");
+    clip.window = QStringLiteral("Editor - notes.txt");
+    clip.size = content.size();
+    store.database().exec(u"BEGIN");
+    for (qint64 i = 0; i < total; ++i) {
+        clip.categoryId = i < inDefault ? ids.defaultId : other;
+        clip.name = QStringLiteral("Clip number %1").arg(i);
+        clip.date = QStringLiteral("12/14/2026 %1:%2:%3")
+                        .arg(i / 3600 % 24, 2, 10, QLatin1Char('0'))
+                        .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(i % 60, 2, 10, QLatin1Char('0'));
+        store.insertClipWithContent(clip, content);
+    }
+    store.database().exec(u"COMMIT");
+}
+
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+struct StartResult
+{
+    double ms = -1;
+    qint64 idleRssKiB = -1;
+};
+
+StartResult startProgram(Desktop &desktop, const QString &folder, bool measureIdle)
+{
+    StartResult result;
+    QProcess program;
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QStringLiteral(NIM_PROGRAM), {QStringLiteral("--data-dir"), folder});
+    if (!program.waitForStarted())
+        return result;
+    while (clock.elapsed() < 60000) {
+        if (desktop.findWindowByTitle(QStringLiteral("Nimbrelle")) != 0) {
+            result.ms = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+        QThread::msleep(2);
+    }
+    if (measureIdle) {
+        QThread::sleep(3);
+        result.idleRssKiB = residentKiB(program.processId());
+    }
+    program.terminate();
+    program.waitForFinished(10000);
+    // The next start must not find this one's window.
+    while (desktop.findWindowByTitle(QStringLiteral("Nimbrelle")) != 0)
+        QThread::msleep(10);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QByteArrayList args = {QByteArray(NIM_X11_SESSION)};
+        for (int i = 0; i < argc; ++i)
+            args.append(QByteArray(argv[i]));
+        std::vector<char *> raw;
+        for (QByteArray &arg : args)
+            raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        std::perror("bench_startup: cannot start the X session");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("NIMBRELLE_PLATFORM", "x11");
+    QGuiApplication app(argc, argv);
+    const auto platform = createPlatform();
+
+    QTemporaryDir small;
+    fillStore(small.path(), 10000, 10000);
+    startProgram(platform->desktop(), small.path(), false); // warm the file cache
+    const StartResult tenK = startProgram(platform->desktop(), small.path(), true);
+    std::printf("startup_10k: %.0f ms\n", tenK.ms);
+    std::printf("idle_rss_10k: %.1f MiB\n", tenK.idleRssKiB / 1024.0);
+    std::fflush(stdout);
+
+    QTemporaryDir large;
+    fillStore(large.path(), 1000000, 100000);
+    startProgram(platform->desktop(), large.path(), false);
+    const StartResult oneM = startProgram(platform->desktop(), large.path(), false);
+    std::printf("startup_1m: %.0f ms\n", oneM.ms);
+    return 0;
+}
