@@ -1,0 +1,78 @@
+#include "dialogs/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace nim {
+
+HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_folder(helpFolder)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Nimbrelle Help"));
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    // Links to web sites go to the user's browser; links between pages stay here.
+    m_browser->setOpenExternalLinks(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(640, 520);
+}
+
+QString HelpWindow::defaultHelpFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
+
+QString HelpWindow::topicPage(int topic)
+{
+    switch (topic) {
+    case MainWindow:
+        return QStringLiteral("mainwindow.html");
+    case CategoryTree:
+        return QStringLiteral("categories.html");
+    case ClipList:
+        return QStringLiteral("cliplist.html");
+    case Viewer:
+        return QStringLiteral("viewer.html");
+    case CaptureRules:
+        return QStringLiteral("rules.html");
+    case Hotkeys:
+        return QStringLiteral("hotkeys.html");
+    case Options:
+        return QStringLiteral("options.html");
+    case Contents:
+    default:
+        return QStringLiteral("index.html");
+    }
+}
+
+bool HelpWindow::showTopic(int topic)
+{
+    const QString page = topicPage(topic);
+    const qsizetype hash = page.indexOf(u'#');
+    const QString file = QDir(m_folder).filePath(hash < 0 ? page : page.left(hash));
+    if (!QFileInfo(file).isFile())
+        return false;
+    QUrl source = QUrl::fromLocalFile(file);
+    if (hash >= 0)
+        source.setFragment(page.mid(hash + 1));
+    m_browser->setSource(source);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+QUrl HelpWindow::currentSource() const
+{
+    return m_browser->source();
+}
+
+} // namespace nim

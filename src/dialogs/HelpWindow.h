@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace nim {
+
+/// Help topic numbers: F1 passes the topic of the focused window, Help ▸ Contents passes Contents.
+enum HelpTopic : int
+{
+    Contents = 10,
+    MainWindow = 50,
+    CategoryTree = 60,
+    ClipList = 70,
+    Viewer = 80,
+    CaptureRules = 90,
+    Hotkeys = 100,
+    Options = 110
+};
+
+/// The help pages, shown in a browser window of their own. Pages live in the "help" folder next to the program.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(const QString &helpFolder = defaultHelpFolder(), QWidget *parent = nullptr);
+
+    /// "<program folder>/help".
+    static QString defaultHelpFolder();
+    /// The page of a topic, with its anchor after '#' where it has one; unknown topics give the contents page.
+    static QString topicPage(int topic);
+
+    /// Shows the page of `topic` and brings the window to the front. A missing page is not reported: the call
+    /// returns false and nothing opens.
+    bool showTopic(int topic);
+    /// The page shown, as a local file address with its anchor.
+    QUrl currentSource() const;
+
+private:
+    QString m_folder;
+    QTextBrowser *m_browser = nullptr;
+};
+
+} // namespace nim

@@ -1,0 +1,47 @@
+#include "dialogs/UpdateCheck.h"
+
+#include "store/ClipStore.h"
+
+#include <QMessageBox>
+#include <QUrlQuery>
+
+namespace nim {
+
+QUrl updateCheckUrl(const QString &address)
+{
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return {};
+    QString path = url.path();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    url.setPath(path + QStringLiteral("vercheck.php"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("v"), QString::fromUtf16(kProgramVersion));
+    url.setQuery(query);
+    url.setFragment(QString());
+    return url;
+}
+
+QUrl CheckforUpdateUrl(ClipStore &store, QWidget *parent, const std::function<void(const QString &)> &inform)
+{
+    const QString address = store.ReadSetting(QString::fromUtf16(kUpdateUrlKey)).trimmed();
+    const QUrl url = updateCheckUrl(address);
+    if (!url.isEmpty())
+        return url;
+    const QString message =
+        address.isEmpty()
+            ? QStringLiteral("No update server is configured, so Nimbrelle cannot check for a newer version.\n\n"
+                             "To set one, store its web address (http or https) as the setting \"UpdateURL\".")
+            : QStringLiteral("The update server address \"%1\" is not an http or https web address, so "
+                             "Nimbrelle cannot check for a newer version.")
+                  .arg(address);
+    if (inform)
+        inform(message);
+    else
+        QMessageBox::information(parent, QStringLiteral("Check for Update"), message);
+    return {};
+}
+
+} // namespace nim
