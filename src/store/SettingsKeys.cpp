@@ -78,6 +78,7 @@ constexpr std::array kKeys = {
     SettingKey{u"smtpuser",         S::Table, "text",   u"",        D::None,    "mail server user name"},
     SettingKey{u"smtppass",         S::Secret, "text",  u"",        D::None,    "mail server password, only in the secret store"},
     SettingKey{u"delicious",        S::Table, "text",   u"",        D::None,    "user name at the bookmarking service"},
+    SettingKey{u"UpdateURL",        S::Table, "text",   u"",        D::None,    "address of the update server; empty: Check for Update is not set up"},
     // Maintenance
     SettingKey{u"Backup",           S::Table, "flag",   u"",        D::None,    "make a backup when the program ends"},
     SettingKey{u"NumBaks",          S::Table, "number", u"3",       D::Written, "how many backups to keep"},
