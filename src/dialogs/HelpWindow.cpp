@@ -32,25 +32,38 @@ QString HelpWindow::defaultHelpFolder()
 
 QString HelpWindow::topicPage(int topic)
 {
-    switch (topic) {
-    case MainWindow:
+    switch (static_cast<HelpTopic>(topic)) {
+    case HelpTopic::MainWindow:
         return QStringLiteral("mainwindow.html");
-    case CategoryTree:
+    case HelpTopic::CategoryTree:
         return QStringLiteral("categories.html");
-    case ClipList:
+    case HelpTopic::ClipList:
         return QStringLiteral("cliplist.html");
-    case Viewer:
+    case HelpTopic::Viewer:
         return QStringLiteral("viewer.html");
-    case CaptureRules:
+    case HelpTopic::CaptureRules:
         return QStringLiteral("rules.html");
-    case Hotkeys:
+    case HelpTopic::Hotkeys:
         return QStringLiteral("hotkeys.html");
-    case Options:
+    case HelpTopic::Options:
         return QStringLiteral("options.html");
-    case Contents:
+    case HelpTopic::Contents:
     default:
         return QStringLiteral("index.html");
     }
+}
+
+int HelpWindow::topicForWindow(const QWidget *window)
+{
+    const QByteArray name = window ? QByteArray(window->metaObject()->className()) : QByteArray();
+    HelpTopic topic = HelpTopic::MainWindow;
+    if (name == "nim::TfrmRules" || name == "nim::TfrmNewRule" || name == "nim::TfrmSrchRepAdv")
+        topic = HelpTopic::CaptureRules;
+    else if (name == "nim::TfrmCatProps" || name == "nim::TfrmCategoryName")
+        topic = HelpTopic::CategoryTree;
+    else if (name == "nim::TfrmOptions")
+        topic = HelpTopic::Options;
+    return static_cast<int>(topic);
 }
 
 bool HelpWindow::showTopic(int topic)

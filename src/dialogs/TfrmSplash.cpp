@@ -1,5 +1,6 @@
 #include "dialogs/TfrmSplash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,6 +57,15 @@ TfrmSplash::TfrmSplash(const QString &programFolder, QWidget *parent)
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - kClientWidth) / 2, area.y() + (area.height() - kClientHeight) / 2);
     }
+}
+
+void TfrmSplash::showNow()
+{
+    show();
+    raise();
+    // Let the window system map the window, then paint it at once.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
 }
 
 void TfrmSplash::setProgress(int percent)

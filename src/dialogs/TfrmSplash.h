@@ -17,6 +17,8 @@ public:
     /// Loads "splash40.jpg" from `programFolder` and centres the window on the primary screen.
     explicit TfrmSplash(const QString &programFolder, QWidget *parent = nullptr);
 
+    /// Shows the window and paints it before returning, so it is on screen while start-up blocks the event loop.
+    void showNow();
     /// Moves the bar to `percent` (0–100) and paints the window now, without waiting for the event loop.
     void setProgress(int percent);
     /// The value the bar shows.

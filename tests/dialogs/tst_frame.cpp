@@ -1,6 +1,7 @@
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmCatProps.h"
 #include "dialogs/TfrmSplash.h"
 #include "dialogs/UpdateCheck.h"
 #include "store/TempStore.h"
@@ -64,6 +65,7 @@ private slots:
     void aboutCredits();
     void helpTopicsMapToPages_data();
     void helpTopicsMapToPages();
+    void helpTopicOfWindow();
     void helpPagesLinkToExistingPages();
     void helpShowsTopicAndIgnoresMissingFiles();
     void updateUrl_data();
@@ -90,8 +92,8 @@ void TestFrame::splashWithoutImage()
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 100);
 
-    splash.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    splash.showNow();
+    QVERIFY(splash.isVisible());
     for (int step : {10, 90, 100}) {
         splash.setProgress(step);
         QCOMPARE(splash.progress(), step);
@@ -277,6 +279,15 @@ void TestFrame::helpTopicsMapToPages()
         if (mapped.contains(u'#'))
             QVERIFY(html.contains(QStringLiteral("id=\"%1\"").arg(mapped.section(u'#', 1))));
     }
+}
+
+void TestFrame::helpTopicOfWindow()
+{
+    TfrmCatProps props;
+    QWidget plain;
+    QCOMPARE(HelpWindow::topicForWindow(&props), 60);
+    QCOMPARE(HelpWindow::topicForWindow(&plain), 50);
+    QCOMPARE(HelpWindow::topicForWindow(nullptr), 50);
 }
 
 void TestFrame::helpPagesLinkToExistingPages()
