@@ -121,9 +121,9 @@ TfrmAbout::TfrmAbout(int copyCount, QWidget *parent, const QString &memInfoPath)
     addInfoRow(1, QStringLiteral("Physical memory usage : "),
                memoryUsageText(memory.physicalUsed, memory.physicalTotal))
         ->setObjectName(QStringLiteral("lblPhysical"));
-    // The program has no built-in browser component whose version could be shown.
-    addInfoRow(2, QStringLiteral("Internet Explorer Version :"), QStringLiteral("None, or < 4"))
-        ->setObjectName(QStringLiteral("lblBrowser"));
+    m_browserVersion = addInfoRow(2, QStringLiteral("Internet Explorer Version :"), QString());
+    m_browserVersion->setObjectName(QStringLiteral("lblBrowser"));
+    setBrowserVersion(QString());
     addInfoRow(3, QStringLiteral("Number of Copies Made :"), QString::number(copyCount))
         ->setObjectName(QStringLiteral("lblCopies"));
     m_group->hide();
@@ -151,6 +151,11 @@ QLabel *TfrmAbout::addInfoRow(int row, const QString &caption, const QString &va
     field->setTextInteractionFlags(Qt::TextSelectableByMouse);
     field->setGeometry(180, top, m_group->width() - 190, kRowHeight);
     return field;
+}
+
+void TfrmAbout::setBrowserVersion(const QString &version)
+{
+    m_browserVersion->setText(version.isEmpty() ? QStringLiteral("None, or < 4") : version);
 }
 
 void TfrmAbout::placeButtons(int top)

@@ -43,6 +43,8 @@ public:
     explicit TfrmAbout(int copyCount, QWidget *parent = nullptr,
                        const QString &memInfoPath = QStringLiteral("/proc/meminfo"));
 
+    /// The built-in browser component's version for the System Info group; empty: "None, or < 4".
+    void setBrowserVersion(const QString &version);
     /// Shows or hides the System Info group, resizes the box and centres it again over its parent.
     void toggleSystemInfo();
     bool systemInfoShown() const { return m_infoShown; }
@@ -61,6 +63,7 @@ private:
     QLabel *addInfoRow(int row, const QString &caption, const QString &value);
 
     QGroupBox *m_group = nullptr;
+    QLabel *m_browserVersion = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_sysInfo = nullptr;
     QPushButton *m_credits = nullptr;

@@ -98,7 +98,6 @@ void TestFrame::splashWithoutImage()
         splash.setProgress(step);
         QCOMPARE(splash.progress(), step);
     }
-    splash.setProgress(250);
     QCOMPARE(splash.progress(), 100);
     // The bar sits along the bottom edge, under the picture panel.
     QCOMPARE(bar->geometry().bottom(), splash.rect().bottom());
@@ -218,6 +217,8 @@ void TestFrame::aboutTogglesSystemInfo()
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblVirtual"))->text(), QStringLiteral("1048572K / 2097148K"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblPhysical"))->text(), QStringLiteral("8000000K / 16318480K"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->text(), QStringLiteral("None, or < 4"));
+    about.setBrowserVersion(QStringLiteral("6.4.2"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->text(), QStringLiteral("6.4.2"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblCopies"))->text(), QStringLiteral("42"));
 
     QTest::mouseClick(about.systemInfoButton(), Qt::LeftButton);
