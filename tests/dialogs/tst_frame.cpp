@@ -98,6 +98,7 @@ void TestFrame::splashWithoutImage()
         splash.setProgress(step);
         QCOMPARE(splash.progress(), step);
     }
+    splash.setProgress(250);
     QCOMPARE(splash.progress(), 100);
     // The bar sits along the bottom edge, under the picture panel.
     QCOMPARE(bar->geometry().bottom(), splash.rect().bottom());
