@@ -3,8 +3,13 @@
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
 #include "capture/SoundPlayer.h"
+#include "dialogs/DialogPlacement.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmGetComments.h"
 #include "dialogs/TfrmRules.h"
+#include "dialogs/TfrmSplash.h"
+#include "dialogs/UpdateCheck.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -75,6 +80,12 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     buildTray();
     wireCommands();
     wireViews();
+    // F1 opens the help at the topic of the window in front.
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    connect(help, &QAction::triggered, this, &TfrmMain::showHelpForActiveWindow);
+    addAction(help);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -277,6 +288,9 @@ void TfrmMain::wireCommands()
     on(Command::RulesEnabled, [this, checked] { m_rules.setEnabled(checked(Command::RulesEnabled)); });
     on(Command::FiltersRules, [this] { mnuRulesClick(); });
     on(Command::FilterSelectedClips, [this] { mnuFilterSelectedClick(); });
+    on(Command::HelpContents, [this] { HelpContents1Click(); });
+    on(Command::About, [this] { About1Click(); });
+    on(Command::CheckForUpdate, [this] { CheckforUpdate1Click(); });
 
     CategoryTree *tree = m_tree.get();
     on(Command::SetAsDefault, [tree] { tree->SetasDefault1Click(); });
@@ -380,10 +394,16 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     m_settings->LoadSettings();
     if (!m_settings->values().startMin)
         RestoreLayout();
+    if (m_splash)
+        m_splash->setProgress(10);
     Maintenance(m_store).AutoPurge();
     buildCategories();
     hookClipboard();
+    if (m_splash)
+        m_splash->setProgress(90);
     updateTrashCommand();
+    if (m_splash)
+        m_splash->setProgress(100);
     if (m_trayIcon)
         m_trayIcon->show();
 }
@@ -626,6 +646,34 @@ void TfrmMain::mnuFilterSelectedClick()
     }
     if (moved)
         m_list->LoadClipList(shown, m_tree->ShownCategoryName());
+}
+
+void TfrmMain::HelpContents1Click()
+{
+    if (!m_help)
+        m_help = new HelpWindow(HelpWindow::defaultHelpFolder(), this);
+    m_help->showTopic(HelpTopic::Contents);
+}
+
+void TfrmMain::showHelpForActiveWindow()
+{
+    if (!m_help)
+        m_help = new HelpWindow(HelpWindow::defaultHelpFolder(), this);
+    m_help->showTopic(HelpWindow::topicForWindow(QApplication::activeWindow()));
+}
+
+void TfrmMain::About1Click()
+{
+    TfrmAbout about(copyCount(), this);
+    centerOver(about, *this);
+    about.exec();
+}
+
+void TfrmMain::CheckforUpdate1Click()
+{
+    const QUrl url = CheckforUpdateUrl(m_store, this);
+    if (!url.isEmpty())
+        launchUrl(url.toString());
 }
 
 void TfrmMain::mnuAppendClick()

@@ -21,6 +21,8 @@ class QToolBar;
 namespace nim {
 
 class CapturePipeline;
+class HelpWindow;
+class TfrmSplash;
 class CategoryTree;
 class ClipList;
 class ClipViewer;
@@ -45,6 +47,8 @@ public:
 
     /// The start-up steps in order. Throws when the store cannot be opened or prepared.
     void FormCreate(const CommandLine &commandLine);
+    /// The splash window that shows start-up progress (none when the user turned it off).
+    void setSplash(TfrmSplash *splash) { m_splash = splash; }
     /// The shut-down steps in order; safe to call more than once.
     void FormCloseQuery();
     /// The window's size and place, the splitters and the list's column widths from the settings.
@@ -77,6 +81,10 @@ public:
     void mnuAppendClick();
     void mnuRulesClick();
     void mnuFilterSelectedClick();
+    void HelpContents1Click();
+    void About1Click();
+    void CheckforUpdate1Click();
+    void showHelpForActiveWindow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -128,6 +136,8 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     QSplitter *m_vertical = nullptr;
     QSplitter *m_horizontal = nullptr;
+    TfrmSplash *m_splash = nullptr;
+    HelpWindow *m_help = nullptr;
     QLabel *m_hintPanel = nullptr;
     QLabel *m_pastePanel = nullptr;
     QLabel *m_categoryPanel = nullptr;

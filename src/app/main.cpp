@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
 #include "app/UnixSignalWatcher.h"
+#include "dialogs/TfrmSplash.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopSecretStore.h"
 #include "platform/desktop/DesktopUserSettings.h"
@@ -90,6 +91,12 @@ int main(int argc, char *argv[])
     nim::DesktopUserSettings userSettings;
     nim::DesktopSecretStore secrets;
     nim::TfrmMain mainWindow(*platform, userSettings, secrets);
+    std::unique_ptr<nim::TfrmSplash> splash;
+    if (userSettings.value(QStringLiteral("SplashScreen4")) != QLatin1String("N")) {
+        splash = std::make_unique<nim::TfrmSplash>(QCoreApplication::applicationDirPath());
+        splash->showNow();
+        mainWindow.setSplash(splash.get());
+    }
     // A termination request ends the program as File > Exit does, with the whole shut-down.
     nim::UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &nim::UnixSignalWatcher::terminationRequested, &mainWindow,
@@ -103,6 +110,8 @@ int main(int argc, char *argv[])
                               QStringLiteral("Nimbrelle cannot start:\n%1").arg(QString::fromUtf8(error.what())));
         return 1;
     }
+    mainWindow.setSplash(nullptr);
+    splash.reset();
     mainWindow.show();
     return app.exec();
 }

@@ -21,7 +21,7 @@ TfrmSplash::TfrmSplash(const QString &programFolder, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Nimbrelle"));
+    setWindowTitle(QStringLiteral("Starting Nimbrelle")); // not the main window's title, which scripts look for
     setFixedSize(kClientWidth, kClientHeight);
 
     m_panel = new QLabel(this);
