@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
+#include "support/PrivateXSession.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace nim;
 
@@ -98,18 +98,7 @@ StartResult startProgram(Desktop &desktop, const QString &folder, bool measureId
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        QByteArrayList args = {QByteArray(NIM_X11_SESSION)};
-        for (int i = 0; i < argc; ++i)
-            args.append(QByteArray(argv[i]));
-        std::vector<char *> raw;
-        for (QByteArray &arg : args)
-            raw.push_back(arg.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        std::perror("bench_startup: cannot start the X session");
-        return 1;
-    }
+    runInPrivateXSessionIfNeeded(argc, argv, NIM_X11_SESSION);
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("NIMBRELLE_PLATFORM", "x11");
     QGuiApplication app(argc, argv);

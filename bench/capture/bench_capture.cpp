@@ -12,6 +12,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
+#include "support/PrivateXSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 using namespace nim;
 
@@ -152,19 +152,7 @@ void printLost(const char *name, const Run &run)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        // Run inside a private X session with a window manager.
-        QByteArrayList args = {QByteArray(NIM_X11_SESSION)};
-        for (int i = 0; i < argc; ++i)
-            args.append(QByteArray(argv[i]));
-        std::vector<char *> raw;
-        for (QByteArray &arg : args)
-            raw.push_back(arg.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        std::perror("bench_capture: cannot start the X session");
-        return 1;
-    }
+    runInPrivateXSessionIfNeeded(argc, argv, NIM_X11_SESSION);
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("NIMBRELLE_PLATFORM", "x11");
     QApplication app(argc, argv);
