@@ -628,24 +628,9 @@ void TfrmMain::mnuRulesClick()
 
 void TfrmMain::mnuFilterSelectedClick()
 {
-    // Runs the rules over the selected clips as if they came in again, moving those a rule files elsewhere.
-    // Prompts, paste windows and replacements do not apply to stored clips.
-    const qint64 shown = m_tree->ShownCategoryId();
-    const qint64 defaultId = m_tree->DefaultCategoryId();
-    bool moved = false;
-    const QList<qint64> selected = m_list->selectedClipIds();
-    for (qint64 id : selected) {
-        const std::optional<Clip> clip = m_store.clip(id);
-        if (!clip)
-            continue;
-        const RuleDecision decision = m_rules.matchStoredClip(*clip, defaultId);
-        if (decision.drop || decision.target == shown || decision.target == defaultId)
-            continue;
-        m_store.MoveClipToCategory(decision.target, id);
-        moved = true;
-    }
-    if (moved)
-        m_list->LoadClipList(shown, m_tree->ShownCategoryName());
+    const QList<qint64> moved =
+        m_rules.fileStoredClips(m_list->selectedClipIds(), m_tree->ShownCategoryId(), m_tree->DefaultCategoryId());
+    m_list->removeClips(moved);
 }
 
 void TfrmMain::HelpContents1Click()

@@ -5,6 +5,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipDate.h"
 #include "store/ClipStore.h"
+#include "store/Database.h"
 #include "store/Settings.h"
 
 #include <QDateTime>
@@ -276,8 +277,11 @@ qint64 CapturePipeline::StoreClip(const QString &name, const QString &sizeText, 
             m_editCache.load(m_store.ReadBlob(last));
             m_editCache.setText(m_editCache.text() + QLatin1Char('\n') + newText);
             content = m_editCache.serialize();
+            // The new content and its size change together, or not at all.
+            Transaction transaction(m_store.database());
             m_store.replaceBlob(last, content);
             m_store.setClipSize(last, content.size());
+            transaction.commit();
             clipId = last;
             appended = true;
         }

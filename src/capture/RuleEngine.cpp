@@ -212,4 +212,20 @@ RuleDecision RuleEngine::matchStoredClip(const Clip &clip, qint64 defaultCategor
     return MatchRules(clip.name, clip.window, kind, content, clip.url, defaultCategory);
 }
 
+QList<qint64> RuleEngine::fileStoredClips(const QList<qint64> &clipIds, qint64 shownCategory, qint64 defaultCategory)
+{
+    QList<qint64> moved;
+    for (qint64 id : clipIds) {
+        const std::optional<Clip> clip = m_store.clip(id);
+        if (!clip)
+            continue;
+        const RuleDecision decision = matchStoredClip(*clip, defaultCategory);
+        if (decision.drop || decision.target == shownCategory || decision.target == defaultCategory)
+            continue;
+        m_store.MoveClipToCategory(decision.target, id);
+        moved.append(id);
+    }
+    return moved;
+}
+
 } // namespace nim

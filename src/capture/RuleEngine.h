@@ -2,6 +2,7 @@
 
 #include "capture/CaptureRules.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,11 @@ public:
     /// The decision for a clip already stored: its name, window, URL and the kind of its type, with `content`
     /// as the text the "Text" conditions see (empty when the caller does not read the content).
     RuleDecision matchStoredClip(const Clip &clip, qint64 defaultCategory, const QString &content = {});
+
+    /// Runs the rules over stored clips as if they came in again and files each one a rule sends to a
+    /// category other than `shownCategory` and `defaultCategory`; prompts, paste windows and replacements do
+    /// not apply. Returns the ids of the clips moved.
+    QList<qint64> fileStoredClips(const QList<qint64> &clipIds, qint64 shownCategory, qint64 defaultCategory);
 
     /// The "Rules Enabled" switch: when off, every clip goes to the default category untouched.
     void setEnabled(bool enabled) { m_enabled = enabled; }
