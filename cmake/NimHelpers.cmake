@@ -14,12 +14,14 @@ if(NIM_SANITIZE)
     target_link_options(nim_build_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
-# nim_add_library(name SOURCES ... [DEPS ...]): one static library per source area.
+# nim_add_library(name SOURCES ... [PUBLIC ...] [PRIVATE ...]): one static library per source area. PUBLIC
+# dependencies appear in the area's headers; PRIVATE ones are the area's own business (its users still link
+# them, a static library being what it is, but cannot include them).
 function(nim_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC nim_build_flags ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC nim_build_flags ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 set(NIM_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)

@@ -1,5 +1,5 @@
 #include "views/ClipListModel.h"
-#include "views/HotkeyDisplayText.h"
+#include "recall/HotkeyDisplayText.h"
 
 #include <QApplication>
 #include <QHash>

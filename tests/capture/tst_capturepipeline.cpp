@@ -7,12 +7,14 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
+#include "support/Pictures.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace nim;
+using nim::test::testImage;
 
 namespace {
 
@@ -21,13 +23,6 @@ ClipboardContent textContent(const QString &text)
     ClipboardContent content;
     content.plainText = text;
     return content;
-}
-
-QImage testImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    return image;
 }
 
 } // namespace

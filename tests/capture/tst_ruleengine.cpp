@@ -9,7 +9,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
-#include "store/TempStore.h"
+#include "support/TempStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "dialogs/TfrmCatProps.h"
 #include "dialogs/TfrmSplash.h"
 #include "dialogs/UpdateCheck.h"
-#include "store/TempStore.h"
+#include "support/TempStore.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 #include "dialogs/TfrmNewRule.h"
 #include "dialogs/TfrmRules.h"
 #include "dialogs/TfrmSrchRepAdv.h"
-#include "store/TempStore.h"
+#include "support/TempStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
+#include "platform/x11/ClipboardCheck.h"
 #include "platform/x11/ClipboardFormats.h"
-#include "x11/ClipboardCheck.h"
 
 #include <QMimeData>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "TempStore.h"
+#include "support/TempStore.h"
 
 #include "platform/fake/FakeUserSettings.h"
 #include "store/ClipStore.h"

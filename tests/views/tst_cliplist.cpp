@@ -5,7 +5,6 @@
 #include "store/Settings.h"
 #include "views/ClipList.h"
 #include "views/ClipListModel.h"
-#include "views/HotkeyDisplayText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -28,8 +27,6 @@ private slots:
     void init();
     void cleanup();
 
-    void hotkeyDisplayText_data();
-    void hotkeyDisplayText();
     void loadShowsCategoryNewestFirst();
     void rowIcons_data();
     void rowIcons();
@@ -137,44 +134,6 @@ void TestClipList::selectRows(const QList<int> &rows)
         selection->select(model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (!rows.isEmpty())
         selection->setCurrentIndex(model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
-}
-
-void TestClipList::hotkeyDisplayText_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << QString() << QString();
-    QTest::newRow("ctrl-alt") << "1A"
-                              << "CTRL-ALT-A";
-    QTest::newRow("shift-alt") << "2B"
-                               << "SHIFT-ALT-B";
-    QTest::newRow("ctrl-shift digit") << "37"
-                                      << "CTRL-SHIFT-7";
-    QTest::newRow("alt") << "4Z"
-                         << "ALT-Z";
-    QTest::newRow("ctrl") << "5Q"
-                          << "CTRL-Q";
-    QTest::newRow("shift") << "6K"
-                           << "SHIFT-K";
-    QTest::newRow("function key") << "F5"
-                                  << "F5-";
-    QTest::newRow("function key 12") << "F12"
-                                     << "F12-";
-    QTest::newRow("one character") << "Q"
-                                   << "CTRL-ALT-Q";
-    QTest::newRow("letter F alone") << "F"
-                                    << "CTRL-ALT-F";
-    QTest::newRow("no such function key") << "F13"
-                                          << "F13";
-    QTest::newRow("no such modifier") << "7A"
-                                      << "7A";
-}
-
-void TestClipList::hotkeyDisplayText()
-{
-    QFETCH(QString, stored);
-    QFETCH(QString, shown);
-    QCOMPARE(HotkeyDisplayText(stored), shown);
 }
 
 void TestClipList::loadShowsCategoryNewestFirst()

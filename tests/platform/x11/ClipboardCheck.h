@@ -4,6 +4,7 @@
 // snapshot in one line so that table rows can state what they expect.
 
 #include "platform/Clipboard.h"
+#include "support/Pictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -100,37 +101,6 @@ inline QString describe(const ClipboardSnapshot &snapshot)
     if (snapshot.files)
         parts.append(QStringLiteral("files=") + snapshot.files->join(QLatin1Char('|')));
     return parts.join(QLatin1Char(' '));
-}
-
-/// A small PNG of the given size.
-inline QByteArray pngBytes(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
-/// The smallest enhanced metafile: a header record and an end record.
-inline QByteArray minimalEmf()
-{
-    QByteArray emf(88 + 20, '\0');
-    const auto put = [&](int offset, quint32 value) {
-        qToLittleEndian(value, emf.data() + offset);
-    };
-    put(0, 1);  // EMR_HEADER
-    put(4, 88); // record size
-    emf.replace(40, 4, " EMF");
-    put(44, 0x10000);             // version
-    put(48, quint32(emf.size())); // file size
-    put(52, 2);                   // records
-    put(88, 14);                  // EMR_EOF
-    put(92, 20);
-    put(104, 20);
-    return emf;
 }
 
 /// UTF-16LE bytes without a byte-order mark or terminator, as Firefox writes its address target.

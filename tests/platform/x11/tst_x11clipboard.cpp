@@ -1,7 +1,7 @@
+#include "ClipboardCheck.h"
 #include "platform/x11/ClipboardFormats.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11Context.h"
-#include "x11/ClipboardCheck.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "views/HotkeyDisplayText.h"
+#include "recall/HotkeyDisplayText.h"
 
 #include <array>
 

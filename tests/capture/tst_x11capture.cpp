@@ -11,6 +11,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
+#include "support/Pictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <csignal>
 
 using namespace nim;
+using nim::test::pngBytes;
 
 namespace {
 
@@ -34,17 +36,6 @@ const QString kSourceTitle = QStringLiteral("Capture Source – ä");
 QByteArray utf16le(const QString &text)
 {
     return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
-QByteArray pngBytes(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -192,7 +183,7 @@ void TestX11Capture::formats_data()
                        {"UTF8_STRING", QByteArray("Web words")}}
         << QStringLiteral("Text") << QStringLiteral("Web words") << QStringLiteral("https://example.org/page")
         << QStringLiteral("<b>Web</b> words") << QStringLiteral("Web words");
-    QTest::newRow("picture") << QVariantMap{{"image/png", pngBytes(37, 21)}} << QStringLiteral("Bitmap")
+    QTest::newRow("picture") << QVariantMap{{"image/png", pngBytes(37, 21, Qt::magenta)}} << QStringLiteral("Bitmap")
                              << QStringLiteral("Image 37 x 21") << QString() << QString() << QString();
     QTest::newRow("file list") << QVariantMap{{"text/uri-list", QByteArray("file:///tmp/a%20b.txt\r\nfile:///etc/"
                                                                            "hosts\r\n")}}
@@ -402,7 +393,7 @@ void TestX11Capture::screenshotOfMainWindow()
     QTRY_COMPARE_WITH_TIMEOUT(listed(), 2, 8000); // the welcome clip and this one
     xclip("https://example.org/docs the manual");
     QTRY_COMPARE_WITH_TIMEOUT(listed(), 3, 8000);
-    offer({{QStringLiteral("image/png"), pngBytes(120, 80)}});
+    offer({{QStringLiteral("image/png"), pngBytes(120, 80, Qt::magenta)}});
     QTRY_COMPARE_WITH_TIMEOUT(listed(), 4, 8000);
 
     QVERIFY(QTest::qWaitFor([&] { return m_platform->desktop().activate(window).isOk(); }, 5000));
