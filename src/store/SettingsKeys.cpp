@@ -7,7 +7,7 @@ namespace nim::setting {
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
+constexpr QLatin1String kLineEnd("\r\n");
 
 /// Whole-number parsing as the Options dialog's number fields are read: blanks around the digits allowed.
 std::optional<qint64> wholeNumber(const QString &text)
