@@ -52,7 +52,7 @@ public:
         m_store.open(m_dir.path());
         m_store.PrepareSchema();
         m_settings.LoadSettings();
-        m_store.WriteSetting(QStringLiteral("TextSize"), QStringLiteral("100000000"));
+        setting::kTextSize.write(m_store, 100000000);
         m_category = m_store.insertCategory(0, QStringLiteral("Bench"));
         m_platform = createPlatform();
         m_pipeline = std::make_unique<CapturePipeline>(m_store, m_settings, m_editCache, m_imageCache,

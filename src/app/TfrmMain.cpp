@@ -530,37 +530,27 @@ void TfrmMain::showHint(const QString &hint)
 
 void TfrmMain::RestoreLayout()
 {
-    const auto number = [this](const char *key, int fallback) {
-        bool ok = false;
-        const int value = m_store.ReadSetting(QString::fromLatin1(key)).toInt(&ok);
-        return ok ? value : fallback;
-    };
-    resize(number("Width", 640), number("Height", 480));
-    move(number("Left", x()), number("Top", y()));
-    const int treeWidth = number("VSplit", 105);
-    m_vertical->setSizes({treeWidth, qMax(100, width() - treeWidth)});
-    const int listHeight = number("HSplit", -1);
-    if (listHeight >= 0)
-        m_horizontal->setSizes({listHeight, qMax(50, height() - listHeight)});
-    static const int kColumnDefaults[] = {200, 50, 75, 100, 50, 200, 50};
-    QList<int> widths;
-    for (int column = 0; column < 7; ++column)
-        widths.append(number(qPrintable(QStringLiteral("Col%1").arg(column)), kColumnDefaults[column]));
-    m_list->setColumnWidths(widths);
+    const WindowLayout layout = m_settings->layout();
+    resize(layout.width, layout.height);
+    move(layout.left.value_or(x()), layout.top.value_or(y()));
+    m_vertical->setSizes({layout.treeWidth, qMax(100, width() - layout.treeWidth)});
+    if (layout.listHeight && *layout.listHeight >= 0)
+        m_horizontal->setSizes({*layout.listHeight, qMax(50, height() - *layout.listHeight)});
+    m_list->setColumnWidths(layout.columnWidths);
 }
 
 void TfrmMain::SaveLayout()
 {
     const QRect frame = normalGeometry();
-    m_store.WriteSetting(QStringLiteral("Top"), QString::number(frame.top()));
-    m_store.WriteSetting(QStringLiteral("Left"), QString::number(frame.left()));
-    m_store.WriteSetting(QStringLiteral("Height"), QString::number(frame.height()));
-    m_store.WriteSetting(QStringLiteral("Width"), QString::number(frame.width()));
-    m_store.WriteSetting(QStringLiteral("VSplit"), QString::number(m_vertical->sizes().value(0)));
-    m_store.WriteSetting(QStringLiteral("HSplit"), QString::number(m_horizontal->sizes().value(0)));
-    const QList<int> widths = m_list->columnWidths();
-    for (int column = 0; column < 7 && column < widths.size(); ++column)
-        m_store.WriteSetting(QStringLiteral("Col%1").arg(column), QString::number(widths.at(column)));
+    WindowLayout layout;
+    layout.top = frame.top();
+    layout.left = frame.left();
+    layout.height = frame.height();
+    layout.width = frame.width();
+    layout.treeWidth = m_vertical->sizes().value(0);
+    layout.listHeight = m_horizontal->sizes().value(0);
+    layout.columnWidths = m_list->columnWidths();
+    m_settings->saveLayout(layout);
 }
 
 void TfrmMain::launchUrl(const QString &address)

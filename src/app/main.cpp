@@ -9,6 +9,7 @@
 #include "platform/desktop/SingleInstance.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
+#include "store/SettingsKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,7 +93,7 @@ int main(int argc, char *argv[])
     nim::DesktopSecretStore secrets;
     nim::TfrmMain mainWindow(*platform, userSettings, secrets);
     std::unique_ptr<nim::TfrmSplash> splash;
-    if (userSettings.value(QStringLiteral("SplashScreen4")) != QLatin1String("N")) {
+    if (nim::setting::kSplashScreen4.read(userSettings)) {
         splash = std::make_unique<nim::TfrmSplash>(QCoreApplication::applicationDirPath());
         splash->showNow();
         mainWindow.setSplash(splash.get());

@@ -3,6 +3,7 @@
 #include "store/Clip.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
+#include "store/SettingsKeys.h"
 
 namespace nim {
 
@@ -156,7 +157,7 @@ RuleDecision RuleEngine::MatchRules(const QString &name, const QString &window, 
         return decision;
 
     const Candidate candidate{name, window, kind, content, address};
-    const QStringList order = splitLines(m_store.ReadSetting(QStringLiteral("RuleSeq")));
+    const QStringList order = splitLines(setting::kRuleSeq.read(m_store));
     for (const QString &ruleName : order) {
         try {
             Statement rule(m_store.database(), u"SELECT * FROM RULES WHERE Name = ?");

@@ -1,12 +1,9 @@
 #include "capture/RuleTable.h"
 #include "capture/RuleEngine.h"
 #include "store/ClipStore.h"
+#include "store/SettingsKeys.h"
 
 namespace nim {
-
-namespace {
-const QString kRuleSeq = QStringLiteral("RuleSeq");
-} // namespace
 
 QString joinLines(const QStringList &lines)
 {
@@ -33,7 +30,7 @@ QStringList RuleTable::orderedNames()
 {
     const QStringList existing = allNames();
     QStringList ordered;
-    for (const QString &name : splitLines(m_store.ReadSetting(kRuleSeq))) {
+    for (const QString &name : splitLines(setting::kRuleSeq.read(m_store))) {
         if (existing.contains(name) && !ordered.contains(name))
             ordered.append(name);
     }
@@ -88,7 +85,7 @@ void RuleTable::saveRule(const Rule &rule, const QString &oldName)
         write.bindText(index, oldName);
     write.run();
 
-    QStringList order = splitLines(m_store.ReadSetting(kRuleSeq));
+    QStringList order = splitLines(setting::kRuleSeq.read(m_store));
     if (isNew) {
         order.append(rule.name);
     } else if (oldName != rule.name) {
@@ -99,7 +96,7 @@ void RuleTable::saveRule(const Rule &rule, const QString &oldName)
         if (!order.contains(rule.name))
             order.append(rule.name);
     }
-    m_store.WriteSetting(kRuleSeq, joinLines(order));
+    setting::kRuleSeq.write(m_store, joinLines(order));
     transaction.commit();
 }
 
@@ -109,15 +106,15 @@ void RuleTable::deleteRule(const QString &name)
     Statement remove(m_store.database(), u"DELETE FROM RULES WHERE Name = ?");
     remove.bindText(1, name);
     remove.run();
-    QStringList order = splitLines(m_store.ReadSetting(kRuleSeq));
+    QStringList order = splitLines(setting::kRuleSeq.read(m_store));
     order.removeAll(name);
-    m_store.WriteSetting(kRuleSeq, joinLines(order));
+    setting::kRuleSeq.write(m_store, joinLines(order));
     transaction.commit();
 }
 
 void RuleTable::writeOrder(const QStringList &names)
 {
-    m_store.WriteSetting(kRuleSeq, joinLines(names));
+    setting::kRuleSeq.write(m_store, joinLines(names));
 }
 
 } // namespace nim

@@ -3,6 +3,7 @@
 #include "capture/RuleTable.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
+#include "store/SettingsKeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -93,7 +94,7 @@ TfrmNewRule::TfrmNewRule(ClipStore &store, const QString &ruleName, QWidget *par
     connect(saveButton, &QPushButton::clicked, this, &TfrmNewRule::save);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_trashId = m_store.ReadSetting(QStringLiteral("TrashCat40")).toLongLong();
+    m_trashId = setting::kTrashCat40.read(m_store);
     fillCategories();
     m_transfer->setChecked(true);
     if (!ruleName.isEmpty()) {

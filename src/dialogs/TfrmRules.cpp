@@ -4,6 +4,7 @@
 #include "dialogs/TfrmNewRule.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
+#include "store/SettingsKeys.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ TfrmRules::TfrmRules(ClipStore &store, QWidget *parent)
     reload({});
     // The list is the order the rules are tried in: names without a rule drop out, and rules that the
     // order did not name join at the end.
-    if (orderNames() != splitLines(m_store.ReadSetting(QStringLiteral("RuleSeq"))))
+    if (orderNames() != splitLines(setting::kRuleSeq.read(m_store)))
         storeOrder();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/UpdateCheck.h"
 
 #include "store/ClipStore.h"
+#include "store/SettingsKeys.h"
 
 #include <QMessageBox>
 #include <QUrlQuery>
@@ -26,14 +27,15 @@ QUrl updateCheckUrl(const QString &address)
 
 QUrl CheckforUpdateUrl(ClipStore &store, QWidget *parent, const std::function<void(const QString &)> &inform)
 {
-    const QString address = store.ReadSetting(QString::fromUtf16(kUpdateUrlKey)).trimmed();
+    const QString address = setting::kUpdateURL.read(store).trimmed();
     const QUrl url = updateCheckUrl(address);
     if (!url.isEmpty())
         return url;
     const QString message =
         address.isEmpty()
             ? QStringLiteral("No update server is configured, so Nimbrelle cannot check for a newer version.\n\n"
-                             "To set one, store its web address (http or https) as the setting \"UpdateURL\".")
+                             "To set one, store its web address (http or https) as the setting \"%1\".")
+                  .arg(setting::kUpdateURL.name())
             : QStringLiteral("The update server address \"%1\" is not an http or https web address, so "
                              "Nimbrelle cannot check for a newer version.")
                   .arg(address);

@@ -13,8 +13,6 @@ class ClipStore;
 
 /// The version the update check asks about.
 inline constexpr char16_t kProgramVersion[] = u"4.1";
-/// The SETTINGS key holding the address of the update server; empty = not configured.
-inline constexpr char16_t kUpdateUrlKey[] = u"UpdateURL";
 
 /// "<address>/vercheck.php?v=4.1" for an http or https server address; an empty QUrl when the address is
 /// empty or not such an address.

@@ -2,6 +2,7 @@
 
 #include "platform/UserSettings.h"
 #include "store/DbError.h"
+#include "store/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +59,7 @@ DataDirectory ChooseDataDirectory(UserSettings &userSettings, const DataDirector
     if (inputs.commandLine.contains(QLatin1String("-LOCAL")))
         return {programFolder, false};
 
-    QString stored = userSettings.value(QStringLiteral("DataDir"));
+    QString stored = setting::kDataDir.read(userSettings);
     if (!stored.isEmpty() && !QFileInfo(stored).isDir())
         stored.clear();
     if (!stored.isEmpty())
@@ -75,7 +76,7 @@ DataDirectory ChooseDataDirectory(UserSettings &userSettings, const DataDirector
         // A failure shows when the store is opened there, with the engine's message.
         QDir().mkpath(chosen);
     }
-    userSettings.setValue(QStringLiteral("DataDir"), chosen);
+    setting::kDataDir.write(userSettings, chosen);
     return {chosen, true};
 }
 
@@ -125,7 +126,7 @@ void ClipStore::PrepareSchema(const UpgradeProgress &progress)
         upgradeOldLayout(progress);
     // The schema marker: one row per start, as older versions of the program expect.
     Statement marker(m_db, u"INSERT INTO SETTINGS (NAME, VALUE) VALUES (?, ?)");
-    marker.bindText(1, QStringLiteral("DBVER")).bindText(2, QStringLiteral("2")).run();
+    marker.bindText(1, setting::kDBVER.name()).bindText(2, setting::kDBVER.defaultText()).run();
     m_db.exec(kCreateBlobs);
     m_db.exec(kCreateRules);
     m_db.exec(kCreateCats);
@@ -251,7 +252,7 @@ ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSe
     }
     open(target, m_busyTimeoutMs);
     if (rememberIn)
-        rememberIn->setValue(QStringLiteral("DataDir"), target);
+        setting::kDataDir.write(*rememberIn, target);
     return {true, {}};
 }
 
@@ -522,8 +523,8 @@ ClipStore::SpecialCategories ClipStore::bootstrapCategories()
         return ok ? id : 0;
     };
     SpecialCategories result;
-    result.defaultId = idOf(ReadSetting(QStringLiteral("DefCat40")));
-    result.trashId = idOf(ReadSetting(QStringLiteral("TrashCat40")));
+    result.defaultId = idOf(ReadSetting(setting::kDefCat40.name()));
+    result.trashId = idOf(ReadSetting(setting::kTrashCat40.name()));
     if (result.defaultId != 0 && !categoryExists(result.defaultId))
         result.defaultId = 0;
     if (result.defaultId != 0)
@@ -538,7 +539,7 @@ ClipStore::SpecialCategories ClipStore::bootstrapCategories()
             result.trashId = find.int64(0);
         else
             result.trashId = insertCategory(0, QStringLiteral("Trash"));
-        WriteSetting(QStringLiteral("TrashCat40"), QString::number(result.trashId));
+        WriteSetting(setting::kTrashCat40.name(), QString::number(result.trashId));
     }
     Statement count(m_db, u"SELECT count(*) FROM CATEGORIES");
     if (count.step() && count.int64(0) < 2) {
@@ -550,7 +551,7 @@ ClipStore::SpecialCategories ClipStore::bootstrapCategories()
             result.defaultId = first.int64(0);
     }
     if (result.defaultId != 0)
-        WriteSetting(QStringLiteral("DefCat40"), QString::number(result.defaultId));
+        WriteSetting(setting::kDefCat40.name(), QString::number(result.defaultId));
     return result;
 }
 

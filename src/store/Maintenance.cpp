@@ -2,6 +2,7 @@
 
 #include "store/ClipStore.h"
 #include "store/DbError.h"
+#include "store/SettingsKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,7 +203,7 @@ QString Maintenance::BackupDatabase(int numBaks, const QDateTime &now)
         throw DbError(0, QString::fromStdString(error.message()), QStringLiteral("backup"), target);
     }
 
-    QStringList list = m_store.ReadSetting(QStringLiteral("BakFiles")).split(QStringLiteral("\r\n"));
+    QStringList list = setting::kBakFiles.read(m_store);
     list.removeAll(QString());
     list.append(relative);
     const int keep = qMax(1, numBaks);
@@ -219,10 +220,7 @@ QString Maintenance::BackupDatabase(int numBaks, const QDateTime &now)
         QFile::remove(oldFolder + QLatin1Char('/') + QLatin1String(ClipStore::kFileName));
         QDir().rmdir(oldFolder);
     }
-    QString text;
-    for (const QString &line : std::as_const(list))
-        text += line + QStringLiteral("\r\n");
-    m_store.WriteSetting(QStringLiteral("BakFiles"), text);
+    setting::kBakFiles.write(m_store, list);
     return relative;
 }
 

@@ -3,16 +3,22 @@
 #include "platform/SecretStore.h"
 #include "platform/UserSettings.h"
 #include "store/ClipStore.h"
-#include "store/SettingsKeys.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace nim {
 
 namespace {
 
-const QString kOn = QStringLiteral("1");
-const QString kOff = QStringLiteral("0");
-const QString kArial = QStringLiteral("Arial");
-const QString kSmtpPass = QStringLiteral("smtppass");
+/// A layout number as the window can take it: one that does not fit an int counts as not set.
+std::optional<int> layoutNumber(const setting::NumberKey &key, const QString &text)
+{
+    const std::optional<qint64> number = key.parse(text);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*number);
+}
 
 } // namespace
 
@@ -23,136 +29,171 @@ Settings::Settings(ClipStore &store, UserSettings &userSettings, SecretStore &se
     , m_secrets(secrets)
 {}
 
-QString Settings::read(const QString &key)
+QString Settings::storedText(const setting::Key &key)
 {
-    return m_store.ReadSetting(key);
-}
-
-QString Settings::readOrStore(const QString &key, const QString &fallback)
-{
-    const QString value = read(key);
-    if (!value.isEmpty())
-        return value;
-    m_store.WriteSetting(key, fallback);
-    return fallback;
-}
-
-qint64 Settings::readNumber(const QString &key, qint64 fallback, bool store)
-{
-    const QString value = read(key);
-    if (value.isEmpty()) {
-        if (store)
-            m_store.WriteSetting(key, QString::number(fallback));
-        return fallback;
+    switch (key.store) {
+    case setting::Store::UserSettings:
+        return m_userSettings.value(key.name());
+    case setting::Store::Secret: {
+        const SecretReadResult secret = m_secrets.readSecret(key.name());
+        if (secret.found)
+            return secret.value;
+        // Older versions kept it in SETTINGS; it is still read, and moved to the secret store when next saved.
+        return m_store.ReadSetting(key.name());
     }
-    bool ok = false;
-    const qint64 number = value.trimmed().toLongLong(&ok);
-    // Pasted text can reach the number fields; such a value is kept as it is and the default used, rather than
-    // stopping the start-up.
-    return ok ? number : fallback;
+    case setting::Store::Autostart:
+        return {};
+    case setting::Store::Table:
+        break;
+    }
+    return m_store.ReadSetting(key.name());
+}
+
+template <setting::Form F>
+typename setting::TypedKey<F>::Value Settings::load(const setting::TypedKey<F> &key)
+{
+    const QString text = m_store.ReadSetting(key.name());
+    const typename setting::TypedKey<F>::Value value = key.decode(text);
+    if (key.whenNotSet == setting::Default::Rewritten)
+        m_store.WriteSetting(key.name(), key.encode(value));
+    else if (key.whenNotSet == setting::Default::Written && text.isEmpty())
+        m_store.WriteSetting(key.name(), key.defaultText());
+    return value;
 }
 
 QString Settings::smtpPassword()
 {
-    const SecretReadResult secret = m_secrets.readSecret(kSmtpPass);
-    if (secret.found)
-        return secret.value;
-    // Older versions kept it in SETTINGS; it is still read, and moved to the secret store when next saved.
-    return read(kSmtpPass);
+    return storedText(setting::kSmtppass);
 }
 
 void Settings::LoadSettings()
 {
+    using namespace setting;
     SettingsValues &v = m_values;
-    v.numClips = int(readNumber(QStringLiteral("NumClips"), 10, true));
-    v.numBaks = int(readNumber(QStringLiteral("NumBaks"), 3, true));
-    v.dblClick = int(readNumber(QStringLiteral("DblClick"), 1, true));
-    v.commentSize = int(readNumber(QStringLiteral("CommentSize"), 10, true));
-    v.defSize = int(readNumber(QStringLiteral("DefSize"), 10, true));
-    v.sizeClipListFont = int(readNumber(QStringLiteral("SizeClipListFont"), 8, true));
-    v.sizeCatFont = int(readNumber(QStringLiteral("SizeCatFont"), 8, true));
-    v.startMin = readNumber(QStringLiteral("StartMin"), 0, true) == 1;
-    v.winStart = readNumber(QStringLiteral("WinStart"), 0, true) == 1;
-    v.closeButton = readNumber(QStringLiteral("CloseButton"), 1, true) == 1;
+    v.numClips = int(load(kNumClips));
+    v.numBaks = int(load(kNumBaks));
+    v.dblClick = int(load(kDblClick));
+    v.commentSize = int(load(kCommentSize));
+    v.defSize = int(load(kDefSize));
+    v.sizeClipListFont = int(load(kSizeClipListFont));
+    v.sizeCatFont = int(load(kSizeCatFont));
+    v.startMin = load(kStartMin);
+    v.winStart = load(kWinStart);
+    v.closeButton = load(kCloseButton);
 
-    v.commentFont = readOrStore(QStringLiteral("CommentFont"), kArial);
-    v.defFont = readOrStore(QStringLiteral("DefFont"), kArial);
-    v.clipListFont = readOrStore(QStringLiteral("ClipListFont"), kArial);
-    v.catFont = readOrStore(QStringLiteral("CatFont"), kArial);
+    v.commentFont = load(kCommentFont);
+    v.defFont = load(kDefFont);
+    v.clipListFont = load(kClipListFont);
+    v.catFont = load(kCatFont);
 
-    v.wavFile = read(QStringLiteral("WavFile"));
-    v.playWav = read(QStringLiteral("PlayWav")) == kOn;
-    v.ignoreText = read(QStringLiteral("IgnoreText")) == kOn;
-    v.ignoreImage = read(QStringLiteral("IgnoreImage")) == kOn;
-    v.textSize = readNumber(QStringLiteral("TextSize"), 20480, false);
-    v.imageSize = readNumber(QStringLiteral("ImageSize"), 512000, false);
+    v.wavFile = load(kWavFile);
+    v.playWav = load(kPlayWav);
+    v.ignoreText = load(kIgnoreText);
+    v.ignoreImage = load(kIgnoreImage);
+    v.textSize = load(kTextSize);
+    v.imageSize = load(kImageSize);
     emit fontsLoaded();
 
-    readOrStore(QStringLiteral("SaveWhen"), kOn);
-    const int urlLaunch = int(readNumber(QStringLiteral("URLLaunch"), 0, true));
+    load(kSaveWhen);
+    const int urlLaunch = int(load(kURLLaunch));
     v.urlLaunch = m_browserAvailable ? urlLaunch : 0;
-    v.urlColor = quint32(readNumber(QStringLiteral("URLColor"), 16711680, true));
+    v.urlColor = load(kURLColor);
     emit urlColorLoaded(v.urlColor);
 
-    v.email = read(QStringLiteral("email"));
-    v.smtpServer = read(QStringLiteral("smtpserver"));
-    v.smtpUser = read(QStringLiteral("smtpuser"));
-    v.delicious = read(QStringLiteral("delicious"));
+    v.email = load(kEmail);
+    v.smtpServer = load(kSmtpserver);
+    v.smtpUser = load(kSmtpuser);
+    v.delicious = load(kDelicious);
 
-    v.autoExpand = read(QStringLiteral("AutoExpand")) == QLatin1String("True");
-    readOrStore(QStringLiteral("CacheSize"), QStringLiteral("100"));
+    v.autoExpand = load(kAutoExpand);
+    load(kCacheSize);
 
-    v.vividPaste = read(QStringLiteral("VividPaste")) == kOn;
-    m_store.WriteSetting(QStringLiteral("VividPaste"), v.vividPaste ? kOn : kOff);
+    v.vividPaste = load(kVividPaste);
     emit vividPasteLoaded(v.vividPaste);
 
-    v.captureOff = read(QStringLiteral("CaptureOff")) == kOn;
-    m_store.WriteSetting(QStringLiteral("CaptureOff"), v.captureOff ? kOn : kOff);
+    v.captureOff = load(kCaptureOff);
     emit captureLoaded(!v.captureOff);
 
-    const QString wordWrap = read(QStringLiteral("WordWrap"));
-    v.wordWrap = wordWrap.isEmpty() || wordWrap == kOn;
+    v.wordWrap = load(kWordWrap);
     emit wordWrapLoaded(v.wordWrap);
 
-    v.altIE = read(QStringLiteral("AltIE"));
-    v.backup = read(QStringLiteral("Backup")) == kOn;
-    v.disableUrls = read(QStringLiteral("DisableURLs")) == kOn;
-    v.pastePicker = read(QStringLiteral("PastePicker")) == kOn;
-    v.showTrash = read(QStringLiteral("ShowTrash")) == kOn;
+    v.altIE = load(kAltIE);
+    v.backup = load(kBackup);
+    v.disableUrls = load(kDisableURLs);
+    v.pastePicker = load(kPastePicker);
+    v.showTrash = load(kShowTrash);
     emit pastePickerHotkeyRequested();
 
-    v.splashScreen4 = m_userSettings.value(QStringLiteral("SplashScreen4"));
+    v.showSplash = kSplashScreen4.read(m_userSettings);
 
-    const QString imageScale = read(QStringLiteral("ImageScale"));
-    v.imageScale = imageScale == QLatin1String("2") ? 2 : imageScale == kOn ? 1 : 0;
+    v.imageScale = int(load(kImageScale));
     emit imageScaleLoaded(v.imageScale);
 
-    v.ignoreHDrops = read(QStringLiteral("IgnoreHDROPS")) == kOn;
+    v.ignoreHDrops = load(kIgnoreHDROPS);
 
-    if (read(QStringLiteral("PasteNext")).isEmpty()) {
-        m_store.WriteSetting(QStringLiteral("PasteNext"), kOn);
-        m_store.WriteSetting(QStringLiteral("PasteNextHK"), QStringLiteral("Alt+Down"));
-    }
-    if (read(QStringLiteral("PastePrev")).isEmpty()) {
-        m_store.WriteSetting(QStringLiteral("PastePrev"), kOn);
-        m_store.WriteSetting(QStringLiteral("PastePrevHK"), QStringLiteral("Alt+Up"));
+    // A hotkey's combination gets its default together with the hotkey's switch, replacing whatever
+    // combination was there.
+    for (const auto &[active, combination] : {std::pair{&kPasteNext, &kPasteNextHK}, {&kPastePrev, &kPastePrevHK}}) {
+        if (m_store.ReadSetting(active->name()).isEmpty()) {
+            m_store.WriteSetting(active->name(), active->defaultText());
+            m_store.WriteSetting(combination->name(), combination->defaultText());
+        }
     }
     emit navigationHotkeysRequested();
     emit loaded();
 }
 
+WindowLayout Settings::layout()
+{
+    using namespace setting;
+    const auto read = [this](const NumberKey &key) {
+        return layoutNumber(key, m_store.ReadSetting(key.name()));
+    };
+    const auto readOrDefault = [this, &read](const NumberKey &key) {
+        return read(key).value_or(layoutNumber(key, key.defaultText()).value_or(0));
+    };
+    WindowLayout layout;
+    layout.top = read(kTop);
+    layout.left = read(kLeft);
+    layout.width = readOrDefault(kWidth);
+    layout.height = readOrDefault(kHeight);
+    layout.treeWidth = readOrDefault(kVSplit);
+    layout.listHeight = read(kHSplit);
+    for (const NumberKey *column : kColumnWidths)
+        layout.columnWidths.append(readOrDefault(*column));
+    return layout;
+}
+
+void Settings::saveLayout(const WindowLayout &layout)
+{
+    using namespace setting;
+    const auto write = [this](const NumberKey &key, std::optional<int> number) {
+        if (number)
+            key.write(m_store, *number);
+    };
+    write(kTop, layout.top);
+    write(kLeft, layout.left);
+    write(kHeight, layout.height);
+    write(kWidth, layout.width);
+    write(kVSplit, layout.treeWidth);
+    write(kHSplit, layout.listHeight);
+    const qsizetype columns = std::min(qsizetype(kColumnWidths.size()), layout.columnWidths.size());
+    for (qsizetype column = 0; column < columns; ++column)
+        kColumnWidths[size_t(column)]->write(m_store, layout.columnWidths.at(column));
+}
+
 PlatformResult Settings::writeSetting(const QString &key, const QString &value)
 {
-    const SettingKey *entry = findSettingKey(key);
-    const SettingStore store = entry ? entry->store : SettingStore::Table;
+    const setting::Key *entry = setting::findKey(key);
+    const setting::Store store = entry ? entry->store : setting::Store::Table;
     switch (store) {
-    case SettingStore::Secret:
+    case setting::Store::Secret:
         return saveSmtpPassword(value);
-    case SettingStore::UserSettings:
+    case setting::Store::UserSettings:
         return m_userSettings.setValue(key, value);
-    case SettingStore::Autostart:
+    case setting::Store::Autostart:
         return PlatformResult::failed(QStringLiteral("The autostart entry is kept by the desktop shell."));
-    case SettingStore::Table:
+    case setting::Store::Table:
         break;
     }
     m_store.WriteSetting(key, value);
@@ -161,30 +202,31 @@ PlatformResult Settings::writeSetting(const QString &key, const QString &value)
 
 PlatformResult Settings::saveSmtpPassword(const QString &password)
 {
+    const QString key = setting::kSmtppass.name();
     const PlatformResult result =
-        password.isEmpty() ? m_secrets.removeSecret(kSmtpPass) : m_secrets.writeSecret(kSmtpPass, password);
+        password.isEmpty() ? m_secrets.removeSecret(key) : m_secrets.writeSecret(key, password);
     if (!result)
         return result;
     // Only once the secret store holds it may the clear-text copy of older versions go.
-    m_store.EraseSetting(kSmtpPass);
+    m_store.EraseSetting(key);
     return PlatformResult::ok();
 }
 
 void Settings::setCaptureOn(bool on)
 {
-    m_store.WriteSetting(QStringLiteral("CaptureOff"), on ? kOff : kOn);
+    setting::kCaptureOff.write(m_store, !on);
     m_values.captureOff = !on;
 }
 
 void Settings::setVividPaste(bool on)
 {
-    m_store.WriteSetting(QStringLiteral("VividPaste"), on ? kOn : kOff);
+    setting::kVividPaste.write(m_store, on);
     m_values.vividPaste = on;
 }
 
 void Settings::setWordWrap(bool on)
 {
-    m_store.WriteSetting(QStringLiteral("WordWrap"), on ? kOn : kOff);
+    setting::kWordWrap.write(m_store, on);
     m_values.wordWrap = on;
 }
 

@@ -390,7 +390,7 @@ void CategoryTree::BuildCategoryTree()
 
     if (!d->expandedOnStart) {
         d->expandedOnStart = true;
-        if (d->store.ReadSetting(QStringLiteral("ExpandOnStart")) == QLatin1String("True"))
+        if (d->settings.expandOnStart())
             d->view->expandAll();
     }
     if (d->defaultId == 0)
@@ -513,7 +513,7 @@ void CategoryTree::SetasDefault1Click()
         return;
     }
     const qint64 tag = catnode::tag(focused);
-    d->store.WriteSetting(QStringLiteral("DefCat40"), QString::number(tag));
+    d->settings.setDefaultCategoryId(tag);
     QTreeWidgetItem *previous = d->node(d->defaultId);
     d->defaultId = tag;
     if (previous && !d->isTop(previous))
