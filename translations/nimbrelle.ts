@@ -463,6 +463,10 @@
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show Nimbrelle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuleTexts</name>
@@ -982,14 +986,6 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
     <message>
         <source>Press F1 for Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Nimbrelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Nimbrelle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
