@@ -49,7 +49,7 @@ int listClips(const nim::CommandLine &line)
             out << nim::clipListLine(clip) << '\n';
         return 0;
     } catch (const std::exception &error) {
-        QTextStream(stderr) << "nimbrelle: " << QString::fromUtf8(error.what()) << Qt::endl;
+        QTextStream(stderr) << "nimbrelle: " << nim::errorMessage(error) << Qt::endl;
         return 1;
     }
 }
@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
         return 2;
     case nim::CommandLine::Action::List: {
         QCoreApplication app(argc, argv);
+        nim::installTranslations(app, QLocale::system(), nim::translationsFolder());
         return listClips(line);
     }
     case nim::CommandLine::Action::Run:
