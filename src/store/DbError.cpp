@@ -29,12 +29,13 @@ DbError::DbError(int code, const QString &engineMessage, const QString &statemen
 
 QString DbError::message() const
 {
-    QString text = m_fileName.isEmpty() ? QCoreApplication::translate("nim::DbError", "Database error: %1 (code %2)")
-                                              .arg(m_engineMessage)
-                                              .arg(m_code)
-                                        : QCoreApplication::translate("nim::DbError", "Database \"%1\": %2 (code %3)")
-                                              .arg(m_fileName, m_engineMessage)
-                                              .arg(m_code);
+    // One arg() call each: the engine's message and the file name may hold "%1" themselves.
+    const QString code = QString::number(m_code);
+    QString text =
+        m_fileName.isEmpty()
+            ? QCoreApplication::translate("nim::DbError", "Database error: %1 (code %2)").arg(m_engineMessage, code)
+            : QCoreApplication::translate("nim::DbError", "Database \"%1\": %2 (code %3)")
+                  .arg(m_fileName, m_engineMessage, code);
     if (!m_statement.isEmpty())
         text += QLatin1Char('\n') + QCoreApplication::translate("nim::DbError", "Statement: %1").arg(m_statement);
     return text;

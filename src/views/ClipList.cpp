@@ -262,7 +262,8 @@ void ClipList::Private::emitStatus()
 {
     if (modalBusy)
         return;
-    emit q->statusTextChanged(ClipList::tr("%1 - %2 items     ").arg(shownCategoryName).arg(model->rowCount()));
+    emit q->statusTextChanged(
+        ClipList::tr("%1 - %2 items     ").arg(shownCategoryName, QString::number(model->rowCount())));
 }
 
 void ClipList::Private::addRowAtTop(const Clip &clip)
