@@ -6,8 +6,10 @@ if(NIM_WERROR)
     target_compile_options(nim_build_flags INTERFACE -Werror)
 endif()
 target_compile_definitions(nim_build_flags INTERFACE
-    QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_FOREACH
-    NIM_VERSION="${PROJECT_VERSION}")
+    QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_FOREACH)
+# The program's name and version in one generated header, "Version.h", that every area may include.
+configure_file(${PROJECT_SOURCE_DIR}/src/Version.h.in ${PROJECT_BINARY_DIR}/generated/Version.h @ONLY)
+target_include_directories(nim_build_flags INTERFACE ${PROJECT_BINARY_DIR}/generated)
 if(NIM_SANITIZE)
     target_compile_options(nim_build_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
                                                      -fno-omit-frame-pointer)

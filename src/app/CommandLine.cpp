@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace nim {
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -12,7 +14,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else if (arg == QLatin1String("--data-dir")) {
             if (i + 1 >= arguments.size()) {
                 line.action = Action::Error;
-                line.error = QStringLiteral("--data-dir needs a folder");
+                line.error = QCoreApplication::translate("nim::CommandLine", "--data-dir needs a folder");
                 return line;
             }
             line.dataDir = arguments.at(++i);
@@ -25,7 +27,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                 const int count = arguments.at(i + 1).toInt(&ok);
                 if (!ok || count < 0) {
                     line.action = Action::Error;
-                    line.error = QStringLiteral("--list needs a number of clips, not \"%1\"").arg(arguments.at(i + 1));
+                    line.error =
+                        QCoreApplication::translate("nim::CommandLine", "--list needs a number of clips, not \"%1\"")
+                            .arg(arguments.at(i + 1));
                     return line;
                 }
                 line.listCount = count;
@@ -35,7 +39,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             // Started with the desktop session; the window's start state comes from the settings.
         } else {
             line.action = Action::Error;
-            line.error = QStringLiteral("unknown option \"%1\"").arg(arg);
+            line.error = QCoreApplication::translate("nim::CommandLine", "unknown option \"%1\"").arg(arg);
             return line;
         }
     }
@@ -44,7 +48,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("Usage: nimbrelle [--data-dir DIR] [--list [N]] [--version] [-LOCAL]");
+    return QCoreApplication::translate("nim::CommandLine",
+                                       "Usage: nimbrelle [--data-dir DIR] [--list [N]] [--version] [-LOCAL]");
 }
 
 } // namespace nim

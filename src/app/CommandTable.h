@@ -2,6 +2,7 @@
 
 #include "views/Commands.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <span>
@@ -20,7 +21,8 @@ enum class CommandPlace
 };
 
 /// One menu item, popup item or toolbar button. An item with a null caption is a separator; `submenu` names
-/// the submenu (main menu: the top-level menu and an optional second level separated by "/").
+/// the submenu (main menu: the top-level menu and an optional second level separated by "/"). Captions, hints
+/// and menu titles are in English; commandText() and menuTitles() give them in the user's language.
 struct CommandItem
 {
     CommandPlace place;
@@ -37,5 +39,12 @@ struct CommandItem
 
 /// All items in the order they appear in their menus and toolbar.
 std::span<const CommandItem> commandItems();
+
+/// The translation context of the table's captions, hints and menu titles.
+inline constexpr char kCommandContext[] = "Commands";
+/// A caption, hint or single menu title of the table in the user's language; empty for null.
+QString commandText(const char *text);
+/// The titles of a submenu path, each in the user's language ("&Tools/Change Ca&se..." gives two).
+QStringList menuTitles(const char *path);
 
 } // namespace nim

@@ -1,10 +1,13 @@
 #include "app/TfrmMain.h"
+#include "Version.h"
 #include "app/CommandLine.h"
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
 #include "capture/SoundPlayer.h"
 #include "dialogs/DialogPlacement.h"
+#include "dialogs/ErrorGuard.h"
 #include "dialogs/HelpWindow.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmGetComments.h"
 #include "dialogs/TfrmRules.h"
@@ -29,7 +32,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -45,18 +47,21 @@ namespace nim {
 
 namespace {
 
-QString longHint(const char *hint)
+QString longHint(const QString &hint)
 {
-    const QString text = QString::fromUtf8(hint ? hint : "");
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    return bar < 0 ? text : text.mid(bar + 1);
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-QString shortHint(const char *hint)
+QString shortHint(const QString &hint)
 {
-    const QString text = QString::fromUtf8(hint ? hint : "");
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    return bar < 0 ? text : text.left(bar);
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString programName()
+{
+    return QString::fromLatin1(kProgramName);
 }
 
 } // namespace
@@ -69,7 +74,7 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     , m_settings(std::make_unique<Settings>(m_store, userSettings, secrets))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Nimbrelle"));
+    setWindowTitle(programName());
     resize(813, 479);
     m_tree = std::make_unique<CategoryTree>(m_store, *m_settings, this);
     m_list = std::make_unique<ClipList>(m_store, *m_settings, this);
@@ -79,12 +84,13 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     buildLayout();
     buildTray();
     wireCommands();
+    disableCommandsWithoutHandler();
     wireViews();
     // F1 opens the help at the topic of the window in front.
     auto *help = new QAction(this);
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::ApplicationShortcut);
-    connect(help, &QAction::triggered, this, &TfrmMain::showHelpForActiveWindow);
+    connect(help, &QAction::triggered, this, [this] { guard(this, [this] { showHelpForActiveWindow(); }); });
     addAction(help);
 }
 
@@ -95,13 +101,14 @@ void TfrmMain::buildCommands()
     for (const CommandItem &item : commandItems()) {
         if (!item.caption)
             continue;
-        auto *action = new QAction(QString::fromUtf8(item.caption), this);
+        auto *action = new QAction(commandText(item.caption), this);
         action->setObjectName(QString::fromUtf8(item.objectName));
         if (item.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
         if (item.hint) {
-            action->setToolTip(shortHint(item.hint));
-            action->setStatusTip(longHint(item.hint));
+            const QString hint = commandText(item.hint);
+            action->setToolTip(shortHint(hint));
+            action->setStatusTip(longHint(hint));
         }
         action->setCheckable(item.checkable);
         action->setChecked(item.checked);
@@ -114,7 +121,7 @@ void TfrmMain::buildCommands()
 
 QMenu *TfrmMain::menuFor(QMenuBar *bar, const char *path)
 {
-    const QStringList parts = QString::fromUtf8(path).split(QLatin1Char('/'));
+    const QStringList parts = menuTitles(path);
     QMenu *menu = nullptr;
     for (const QString &title : parts) {
         const QList<QAction *> siblings = menu ? menu->actions() : bar->actions();
@@ -140,7 +147,7 @@ void TfrmMain::buildMenus()
     m_viewerPopup->setObjectName(QStringLiteral("ViewerPopup"));
     m_trayMenu = new QMenu(this);
     m_trayMenu->setObjectName(QStringLiteral("pop1"));
-    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar = addToolBar(tr("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolbar->setMovable(false);
 
@@ -166,7 +173,7 @@ void TfrmMain::buildMenus()
             if (item.submenu) {
                 QMenu *&sub = popupSubmenus[QString::fromUtf8(item.submenu)];
                 if (!sub)
-                    sub = m_viewerPopup->addMenu(QString::fromUtf8(item.submenu));
+                    sub = m_viewerPopup->addMenu(commandText(item.submenu));
                 menu = sub;
             }
             break;
@@ -214,7 +221,7 @@ void TfrmMain::buildLayout()
     m_vertical->setStretchFactor(1, 1);
     setCentralWidget(m_vertical);
 
-    m_hintPanel = new QLabel(QStringLiteral("Press F1 for Help"), this);
+    m_hintPanel = new QLabel(tr("Press F1 for Help"), this);
     m_hintPanel->setMinimumWidth(200);
     m_pastePanel = new QLabel(this);
     m_pastePanel->setMinimumWidth(200);
@@ -233,12 +240,14 @@ void TfrmMain::buildTray()
         return;
     m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
-    m_trayIcon->setToolTip(QStringLiteral("Nimbrelle"));
+    m_trayIcon->setToolTip(programName());
     m_trayIcon->setContextMenu(m_trayMenu);
     connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
+        // The item's caption in the table is "Hide Nimbrelle"; both texts belong to the table's context.
         actions(Command::ShowHide)
             .first()
-            ->setText(m_mainWindowHidden ? QStringLiteral("Show Nimbrelle") : QStringLiteral("Hide Nimbrelle"));
+            ->setText(m_mainWindowHidden ? QCoreApplication::translate("Commands", "Show Nimbrelle")
+                                         : QCoreApplication::translate("Commands", "Hide Nimbrelle"));
     });
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
@@ -248,8 +257,32 @@ void TfrmMain::buildTray()
 
 void TfrmMain::setCommandEnabled(Command command, bool enabled)
 {
+    // A command whose work is not there yet stays disabled, whatever the views say.
+    enabled = enabled && hasHandler(command);
     for (QAction *action : actions(command))
         action->setEnabled(enabled);
+}
+
+bool TfrmMain::hasHandler(Command command) const
+{
+    return command != Command::Count && bool(m_handlers[size_t(command)]);
+}
+
+Command TfrmMain::commandOf(const QAction *action) const
+{
+    for (size_t index = 0; index < size_t(Command::Count); ++index) {
+        if (m_actions[index].contains(action))
+            return Command(index);
+    }
+    return Command::Count;
+}
+
+void TfrmMain::disableCommandsWithoutHandler()
+{
+    for (size_t index = 0; index < size_t(Command::Count); ++index) {
+        if (!m_handlers[index])
+            setCommandEnabled(Command(index), false);
+    }
 }
 
 void TfrmMain::setCommandChecked(Command command, bool checked)
@@ -265,14 +298,9 @@ void TfrmMain::on(Command command, std::function<void()> handler)
 
 void TfrmMain::runCommand(Command command)
 {
-    const std::function<void()> &handler = m_handlers[size_t(command)];
-    if (!handler)
-        return; // the command's work arrives with a later part of the program
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        showError(QString::fromUtf8(error.what()));
-    }
+    if (!hasHandler(command))
+        return; // its items are disabled; nothing to run
+    guard(this, m_handlers[size_t(command)]);
 }
 
 void TfrmMain::wireCommands()
@@ -340,14 +368,13 @@ void TfrmMain::wireViews()
             m_pipeline->setDefaultCategoryId(id);
     });
     connect(m_tree.get(), &CategoryTree::statusHintChanged, this,
-            [this](const QString &text) { showHint(text.isEmpty() ? QStringLiteral("Press F1 for Help") : text); });
+            [this](const QString &text) { showHint(text.isEmpty() ? tr("Press F1 for Help") : text); });
     if (QMenu *categories = menuFor(menuBar(), "&Categories"))
         connect(categories, &QMenu::aboutToShow, m_tree.get(), &CategoryTree::UpdateCategoryCommands);
     connect(m_tree.get(), &CategoryTree::trashStateChanged, this,
             [this](bool hasClips) { setCommandEnabled(Command::EmptyTrash, hasClips); });
 
     connect(m_list.get(), &ClipList::clipSelected, m_viewer.get(), &ClipViewer::ShowSelectedClip);
-    connect(m_list.get(), &ClipList::failed, this, &TfrmMain::showError);
     connect(m_list.get(), &ClipList::commandRequested, this, &TfrmMain::runCommand);
     connect(m_list.get(), &ClipList::urlClicked, this, &TfrmMain::launchUrl);
     connect(m_list.get(), &ClipList::commandEnabledChanged, this, &TfrmMain::setCommandEnabled);
@@ -417,11 +444,14 @@ void TfrmMain::FormCloseQuery()
     m_tree->setModalBusy(true);
     m_list->setModalBusy(true);
     if (m_store.isOpen()) {
-        m_viewer->SaveClipEdits();
-        m_tree->SaveCategoryTree();
-        if (m_viewer->fullPaneActive())
-            m_viewer->mnuFullPaneClick(); // the normal layout is the one kept
-        SaveLayout();
+        // A failure is shown, and the shut-down goes on: the store still has to be closed.
+        guard(this, [this] {
+            m_viewer->SaveClipEdits();
+            m_tree->SaveCategoryTree();
+            if (m_viewer->fullPaneActive())
+                m_viewer->mnuFullPaneClick(); // the normal layout is the one kept
+            SaveLayout();
+        });
     }
     if (m_settings && m_settings->values().backup && m_store.isOpen()) {
         try {
@@ -473,16 +503,16 @@ void TfrmMain::buildCategories()
     m_pipeline->setCaptureOn(!m_settings->values().captureOff);
     m_pipeline->setAppendMode(actions(Command::AppendClips).first()->isChecked());
     connect(m_pipeline.get(), &CapturePipeline::clipStored, this, &TfrmMain::clipStored);
-    connect(m_pipeline.get(), &CapturePipeline::captureFailed, this, &TfrmMain::showError);
+    connect(m_pipeline.get(), &CapturePipeline::captureFailed, this,
+            [this](const QString &message) { showError(this, message); });
 }
 
 void TfrmMain::hookClipboard()
 {
     m_monitor = std::make_unique<ClipboardMonitor>(m_platform.clipboard(), *m_pipeline);
     m_monitor->start();
-    m_categoryPanel->setText(m_platform.clipboard().isAvailable()
-                                 ? QStringLiteral("Capturing into %1").arg(m_store.databasePath())
-                                 : QStringLiteral("The clipboard is not available"));
+    m_categoryPanel->setText(m_platform.clipboard().isAvailable() ? tr("Capturing into %1").arg(m_store.databasePath())
+                                                                  : tr("The clipboard is not available"));
 }
 
 void TfrmMain::applyLoadedSettings()
@@ -491,7 +521,7 @@ void TfrmMain::applyLoadedSettings()
     setCommandChecked(Command::CaptureOn, !values.captureOff);
     setCommandChecked(Command::VividPasteOn, values.vividPaste);
     setCommandChecked(Command::WordWrap, values.wordWrap);
-    m_pastePanel->setText(values.vividPaste ? QStringLiteral("VividPaste On") : QString());
+    m_pastePanel->setText(values.vividPaste ? tr("VividPaste On") : QString());
     if (m_pipeline)
         m_pipeline->setCaptureOn(!values.captureOff);
 }
@@ -516,11 +546,6 @@ void TfrmMain::setFullPane(bool on)
 {
     m_tree->widget()->setVisible(!on);
     m_list->widget()->setVisible(!on);
-}
-
-void TfrmMain::showError(const QString &message)
-{
-    QMessageBox::critical(this, QStringLiteral("Nimbrelle"), message);
 }
 
 void TfrmMain::showHint(const QString &hint)
@@ -560,8 +585,8 @@ void TfrmMain::launchUrl(const QString &address)
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp") &&
         scheme != QLatin1String("mailto")) {
-        QMessageBox::information(this, QStringLiteral("Nimbrelle"),
-                                 QStringLiteral("Only web and mail addresses can be opened:\n%1").arg(address));
+        MessageBoxes::current().information(this, programName(),
+                                            tr("Only web and mail addresses can be opened:\n%1").arg(address));
         return;
     }
     QDesktopServices::openUrl(url);

@@ -65,8 +65,13 @@ public:
     void setCommandEnabled(Command command, bool enabled);
     /// Checks or unchecks every item of a command at once.
     void setCommandChecked(Command command, bool checked);
-    /// Runs a command as its menu item would, with errors shown in a message box.
+    /// Runs a command as its menu item would, through the error guard; a command without a handler does
+    /// nothing.
     void runCommand(Command command);
+    /// Whether the command has work behind it. Items of a command without one stay disabled.
+    bool hasHandler(Command command) const;
+    /// The command an item of the menus, popups, tray menu or toolbar runs; Command::Count for other actions.
+    Command commandOf(const QAction *action) const;
 
     CategoryTree &categoryTree() { return *m_tree; }
     ClipList &clipList() { return *m_list; }
@@ -97,6 +102,7 @@ private:
     void buildLayout();
     void buildTray();
     void wireCommands();
+    void disableCommandsWithoutHandler();
     void wireViews();
     void on(Command command, std::function<void()> handler);
     void chooseDataDirectory(const CommandLine &commandLine);
@@ -107,7 +113,6 @@ private:
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
     void setFullPane(bool on);
-    void showError(const QString &message);
     void showHint(const QString &hint);
     void launchUrl(const QString &address);
 

@@ -1,7 +1,11 @@
+#include "Version.h"
+#include "app/Application.h"
 #include "app/ClipListing.h"
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
+#include "app/Translations.h"
 #include "app/UnixSignalWatcher.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmSplash.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopSecretStore.h"
@@ -11,19 +15,18 @@
 #include "store/DbError.h"
 #include "store/SettingsKeys.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QLocale>
 #include <QTextStream>
 
 namespace {
 
 void setApplicationNames()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Nimbrelle"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(nim::kProgramName));
     QCoreApplication::setOrganizationName(QStringLiteral("ZEPHLO"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(NIM_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(nim::kProgramVersion));
 }
 
 // Prints the newest clips without starting the program's window; a missing store is listed as empty and is
@@ -47,7 +50,7 @@ int listClips(const nim::CommandLine &line)
             out << nim::clipListLine(clip) << '\n';
         return 0;
     } catch (const std::exception &error) {
-        QTextStream(stderr) << "nimbrelle: " << QString::fromUtf8(error.what()) << Qt::endl;
+        QTextStream(stderr) << "nimbrelle: " << nim::errorMessage(error) << Qt::endl;
         return 1;
     }
 }
@@ -64,21 +67,23 @@ int main(int argc, char *argv[])
 
     switch (line.action) {
     case nim::CommandLine::Action::Version:
-        QTextStream(stdout) << "Nimbrelle " << NIM_VERSION << Qt::endl;
+        QTextStream(stdout) << nim::kProgramName << ' ' << nim::kProgramVersion << Qt::endl;
         return 0;
     case nim::CommandLine::Action::Error:
         QTextStream(stderr) << "nimbrelle: " << line.error << Qt::endl << nim::CommandLine::usage() << Qt::endl;
         return 2;
     case nim::CommandLine::Action::List: {
         QCoreApplication app(argc, argv);
+        nim::installTranslations(app, QLocale::system(), nim::translationsFolder());
         return listClips(line);
     }
     case nim::CommandLine::Action::Run:
         break;
     }
 
-    QApplication app(argc, argv);
+    nim::Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the program lives on in the tray
+    nim::installTranslations(app, QLocale::system(), nim::translationsFolder());
 
     // A second copy wakes the first and ends without touching the data. Copies on different data folders
     // (--data-dir) may run side by side.
@@ -107,8 +112,9 @@ int main(int argc, char *argv[])
     try {
         mainWindow.FormCreate(line);
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Nimbrelle"),
-                              QStringLiteral("Nimbrelle cannot start:\n%1").arg(QString::fromUtf8(error.what())));
+        nim::MessageBoxes::current().critical(
+            nullptr, QString::fromLatin1(nim::kProgramName),
+            QCoreApplication::translate("main", "Nimbrelle cannot start:\n%1").arg(nim::errorMessage(error)));
         return 1;
     }
     mainWindow.setSplash(nullptr);

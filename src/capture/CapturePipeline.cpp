@@ -6,6 +6,7 @@
 #include "store/ClipDate.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
+#include "store/DbError.h"
 #include "store/Settings.h"
 
 #include <QDateTime>
@@ -78,7 +79,7 @@ void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
             rulesAndStore(candidate);
     } catch (const std::exception &error) {
         // A failed item is abandoned whole: nothing is pasted for it either.
-        emit captureFailed(QString::fromUtf8(error.what()));
+        emit captureFailed(errorMessage(error));
         return;
     }
     if (!candidate.pasteWindow.isEmpty() && m_hooks.pasteIntoWindow)

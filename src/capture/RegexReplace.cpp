@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <variant>
 #include <vector>
@@ -75,7 +76,12 @@ RegexError::RegexError(const QString &pattern, const QString &engineMessage, int
 
 QString RegexError::message() const
 {
-    return QString::fromStdString(what());
+    // One arg() call: the pattern is the user's text and may hold "%1" itself.
+    return m_position >= 0
+               ? QCoreApplication::translate("nim::RegexError", "Invalid regular expression \"%1\": %2 at offset %3")
+                     .arg(m_pattern, m_engineMessage, QString::number(m_position))
+               : QCoreApplication::translate("nim::RegexError", "Regular expression \"%1\" failed: %2")
+                     .arg(m_pattern, m_engineMessage);
 }
 
 struct RegexPattern::Compiled

@@ -21,7 +21,7 @@ public:
     const QString &engineMessage() const { return m_engineMessage; }
     /// Character position in the pattern where compiling failed; -1 for errors while matching.
     int position() const { return m_position; }
-    /// The whole message for an error box.
+    /// The whole message for an error box, in the user's language (what() is the same in English).
     QString message() const;
 
 private:

@@ -13,20 +13,30 @@ namespace nim {
 class ClipStore;
 struct Clip;
 
-/// What a rule condition can test, in the order stored in RULES.Field1 and Field2.
+/// The translation context of the two lists below; the rule editor shows them in the user's language.
+inline constexpr char kRuleTextContext[] = "RuleTexts";
+
+/// What a rule condition can test, in the order stored in RULES.Field1 and Field2 (in English).
 inline const QStringList &ruleFieldTexts()
 {
-    static const QStringList texts = {
-        QStringLiteral("Text"),    QStringLiteral("Window"), QStringLiteral("URL"),      QStringLiteral("Name"),
-        QStringLiteral("Is Text"), QStringLiteral("Is RTF"), QStringLiteral("Is Image"), QStringLiteral("Is DropFile")};
+    static const QStringList texts = {QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Text")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Window")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "URL")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Name")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Is Text")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Is RTF")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Is Image")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "Is DropFile"))};
     return texts;
 }
 
-/// How a rule condition compares, in the order stored in RULES.Op1 and Op2.
+/// How a rule condition compares, in the order stored in RULES.Op1 and Op2 (in English).
 inline const QStringList &ruleOperatorTexts()
 {
-    static const QStringList texts = {QStringLiteral("contains"), QStringLiteral("does not contain"),
-                                      QStringLiteral("is equal to"), QStringLiteral("does not equal")};
+    static const QStringList texts = {QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "contains")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "does not contain")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "is equal to")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RuleTexts", "does not equal"))};
     return texts;
 }
 

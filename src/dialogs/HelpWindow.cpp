@@ -14,7 +14,7 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent)
     , m_folder(helpFolder)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Nimbrelle Help"));
+    setWindowTitle(tr("Nimbrelle Help"));
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // Links to web sites go to the user's browser; links between pages stay here.

@@ -1,5 +1,5 @@
 #include "dialogs/TfrmAbout.h"
-
+#include "Version.h"
 #include "dialogs/DialogPlacement.h"
 
 #include <QDialogButtonBox>
@@ -20,19 +20,6 @@ constexpr int kButtonHeight = 25;
 constexpr int kGroupTop = 244;
 constexpr int kGroupHeight = 112;
 constexpr int kRowHeight = 22;
-
-const QString kCredits = QStringLiteral(
-    "<p><b>Nimbrelle</b> is built with the work of others. Thank you to:</p>"
-    "<ul>"
-    "<li><b>Qt</b> &mdash; the application framework (The Qt Company and contributors)</li>"
-    "<li><b>SQLite</b> &mdash; the clip database (public domain)</li>"
-    "<li><b>PCRE2</b> &mdash; the regular expressions of the capture rules (Philip Hazel and "
-    "contributors)</li>"
-    "<li><b>Hunspell</b> &mdash; spell checking (L&aacute;szl&oacute; N&eacute;meth and contributors)</li>"
-    "<li><b>libemf2svg</b> &mdash; drawing Windows metafile pictures</li>"
-    "<li><b>QtKeychain</b> &mdash; keeping the mail password in the desktop's secret store</li>"
-    "<li><b>libcurl</b> &mdash; sending mail</li>"
-    "</ul>");
 
 } // namespace
 
@@ -85,11 +72,11 @@ TfrmAbout::TfrmAbout(int copyCount, QWidget *parent, const QString &memInfoPath)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Nimbrelle"));
+    setWindowTitle(tr("About Nimbrelle"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
-    auto *name = new QLabel(QStringLiteral("Nimbrelle"), this);
+    auto *name = new QLabel(QString::fromLatin1(kProgramName), this);
     name->setObjectName(QStringLiteral("lblProduct"));
     QFont nameFont = name->font();
     nameFont.setPointSize(28);
@@ -99,41 +86,40 @@ TfrmAbout::TfrmAbout(int copyCount, QWidget *parent, const QString &memInfoPath)
     name->setAlignment(Qt::AlignCenter);
     name->setGeometry(0, 24, kWidth, 60);
 
-    auto *version = new QLabel(QStringLiteral("Version 4.1"), this);
+    auto *version = new QLabel(tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setAlignment(Qt::AlignCenter);
     version->setGeometry(0, 92, kWidth, 20);
 
-    auto *about = new QLabel(QStringLiteral("A clipboard manager for the Linux desktop.\nEvery copy is kept, "
-                                            "sorted into categories and ready to paste again."),
+    auto *about = new QLabel(tr("A clipboard manager for the Linux desktop.\nEvery copy is kept, "
+                                "sorted into categories and ready to paste again."),
                              this);
     about->setObjectName(QStringLiteral("lblAbout"));
     about->setAlignment(Qt::AlignCenter);
     about->setWordWrap(true);
     about->setGeometry(20, 130, kWidth - 40, 90);
 
-    m_group = new QGroupBox(QStringLiteral("System Info : "), this);
+    m_group = new QGroupBox(tr("System Info : "), this);
     m_group->setObjectName(QStringLiteral("grpSysInfo"));
     m_group->setGeometry(12, kGroupTop, kWidth - 24, kGroupHeight);
     const MemoryUsage memory = readMemoryUsage(memInfoPath);
-    addInfoRow(0, QStringLiteral("Virtual memory usage : "), memoryUsageText(memory.swapUsed, memory.swapTotal))
+    addInfoRow(0, tr("Virtual memory usage : "), memoryUsageText(memory.swapUsed, memory.swapTotal))
         ->setObjectName(QStringLiteral("lblVirtual"));
-    addInfoRow(1, QStringLiteral("Physical memory usage : "),
-               memoryUsageText(memory.physicalUsed, memory.physicalTotal))
+    addInfoRow(1, tr("Physical memory usage : "), memoryUsageText(memory.physicalUsed, memory.physicalTotal))
         ->setObjectName(QStringLiteral("lblPhysical"));
-    m_browserVersion = addInfoRow(2, QStringLiteral("Internet Explorer Version :"), QString());
+    m_browserVersion = addInfoRow(2, tr("Internet Explorer Version :"), QString());
     m_browserVersion->setObjectName(QStringLiteral("lblBrowser"));
     setBrowserVersion(QString());
-    addInfoRow(3, QStringLiteral("Number of Copies Made :"), QString::number(copyCount))
+    addInfoRow(3, tr("Number of Copies Made :"), QString::number(copyCount))
         ->setObjectName(QStringLiteral("lblCopies"));
     m_group->hide();
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_ok->setDefault(true);
-    m_sysInfo = new QPushButton(QStringLiteral("System Info"), this);
+    m_sysInfo = new QPushButton(tr("System Info"), this);
     m_sysInfo->setObjectName(QStringLiteral("btnSysInfo"));
-    m_credits = new QPushButton(QStringLiteral("Credits"), this);
+    m_credits = new QPushButton(tr("Credits"), this);
     m_credits->setObjectName(QStringLiteral("btnCredits"));
     placeButtons(kButtonTop);
 
@@ -155,7 +141,7 @@ QLabel *TfrmAbout::addInfoRow(int row, const QString &caption, const QString &va
 
 void TfrmAbout::setBrowserVersion(const QString &version)
 {
-    m_browserVersion->setText(version.isEmpty() ? QStringLiteral("None, or < 4") : version);
+    m_browserVersion->setText(version.isEmpty() ? tr("None, or < 4") : version);
 }
 
 void TfrmAbout::placeButtons(int top)
@@ -185,8 +171,21 @@ void TfrmAbout::showCredits()
 {
     QDialog box(this);
     box.setObjectName(QStringLiteral("frmCredits"));
-    box.setWindowTitle(QStringLiteral("Credits"));
-    auto *text = new QLabel(kCredits, &box);
+    box.setWindowTitle(tr("Credits"));
+    // Only the libraries the program links and uses.
+    auto *text = new QLabel(tr("<p><b>Nimbrelle</b> is built with the work of others. Thank you to:</p>"
+                               "<ul>"
+                               "<li><b>Qt</b> &mdash; the application framework (The Qt Company and contributors)</li>"
+                               "<li><b>SQLite</b> &mdash; the clip database (public domain)</li>"
+                               "<li><b>PCRE2</b> &mdash; the regular expressions of the capture rules (Philip Hazel "
+                               "and contributors)</li>"
+                               "<li><b>Hunspell</b> &mdash; spell checking (L&aacute;szl&oacute; N&eacute;meth and "
+                               "contributors)</li>"
+                               "<li><b>libemf2svg</b> &mdash; drawing Windows metafile pictures</li>"
+                               "<li><b>QtKeychain</b> &mdash; keeping the mail password in the desktop's secret "
+                               "store</li>"
+                               "</ul>"),
+                            &box);
     text->setObjectName(QStringLiteral("lblCredits"));
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);

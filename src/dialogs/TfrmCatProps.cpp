@@ -32,15 +32,15 @@ TfrmCatProps::TfrmCatProps(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCatProps"));
-    setWindowTitle(QStringLiteral("Category Properties"));
+    setWindowTitle(tr("Category Properties"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto *group = new QGroupBox(QStringLiteral("Purge Rules : "), this);
-    m_chkNever = new QCheckBox(QStringLiteral("Never purge."), group);
+    auto *group = new QGroupBox(tr("Purge Rules : "), this);
+    m_chkNever = new QCheckBox(tr("Never purge."), group);
     m_chkNever->setObjectName(QStringLiteral("chkNever"));
-    m_chkDays = new QCheckBox(QStringLiteral("Delete items older than"), group);
+    m_chkDays = new QCheckBox(tr("Delete items older than"), group);
     m_chkDays->setObjectName(QStringLiteral("chkDays"));
-    m_chkLatest = new QCheckBox(QStringLiteral("Keep the latest "), group);
+    m_chkLatest = new QCheckBox(tr("Keep the latest "), group);
     m_chkLatest->setObjectName(QStringLiteral("chkLatest"));
     m_txtDays = numberField("txtDays", group);
     m_txtLatest = numberField("txtLatest", group);
@@ -49,17 +49,17 @@ TfrmCatProps::TfrmCatProps(QWidget *parent)
     grid->addWidget(m_chkNever, 0, 0, 1, 3);
     grid->addWidget(m_chkDays, 1, 0);
     grid->addWidget(m_txtDays, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("days."), group), 1, 2);
+    grid->addWidget(new QLabel(tr("days."), group), 1, 2);
     grid->addWidget(m_chkLatest, 2, 0);
     grid->addWidget(m_txtLatest, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("clips."), group), 2, 2);
+    grid->addWidget(new QLabel(tr("clips."), group), 2, 2);
     grid->setColumnStretch(2, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,9 +1,9 @@
 #include "dialogs/TfrmCategoryName.h"
+#include "dialogs/MessageBoxes.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,19 +13,19 @@ TfrmCategoryName::TfrmCategoryName(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCategoryName"));
-    setWindowTitle(QStringLiteral("Category Edit"));
+    setWindowTitle(tr("Category Edit"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto *label = new QLabel(QStringLiteral("Category Name:"), this);
+    auto *label = new QLabel(tr("Category Name:"), this);
     m_txtCategoryName = new QLineEdit(this);
     m_txtCategoryName->setObjectName(QStringLiteral("txtCategoryName"));
     label->setBuddy(m_txtCategoryName);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(ok, &QPushButton::clicked, this, &TfrmCategoryName::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -53,11 +53,8 @@ void TfrmCategoryName::okClicked()
 {
     const QString text = name();
     if (text.size() > kMaxNameLength) {
-        const QString message = QStringLiteral("Category name cannot be longer than 38 characters.");
-        if (m_showError)
-            m_showError(message);
-        else
-            QMessageBox::critical(this, QStringLiteral("Category Edit"), message);
+        MessageBoxes::current().critical(this, tr("Category Edit"),
+                                         tr("Category name cannot be longer than 38 characters."));
         m_txtCategoryName->setFocus();
         return;
     }

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLineEdit;
 
 namespace nim {
@@ -25,16 +23,12 @@ public:
     QString name() const;
     /// The name the dialog was closed with through OK; empty after Cancel or any other way of closing.
     QString CategoryNameResult() const { return m_result; }
-    /// Where the "too long" message goes; a warning box unless replaced.
-    void setErrorHandler(std::function<void(const QString &)> handler) { m_showError = std::move(handler); }
-
     /// The OK button: accepts a name of at most 38 characters, otherwise shows the message.
     void okClicked();
 
 private:
     QLineEdit *m_txtCategoryName = nullptr;
     QString m_result;
-    std::function<void(const QString &)> m_showError;
 };
 
 } // namespace nim

@@ -13,15 +13,14 @@ TfrmGetComments::TfrmGetComments(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGetComments"));
-    setWindowTitle(QStringLiteral("Nimbrelle Comments"));
+    setWindowTitle(tr("Nimbrelle Comments"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("This clip matches a rule with an action to prompt for comments"), this));
+    layout->addWidget(new QLabel(tr("This clip matches a rule with an action to prompt for comments"), this));
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memComments"));
     layout->addWidget(m_memo);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,13 +1,15 @@
 #include "dialogs/TfrmNewRule.h"
 #include "capture/RuleEngine.h"
 #include "capture/RuleTable.h"
+#include "dialogs/ErrorGuard.h"
+#include "dialogs/MessageBoxes.h"
 #include "store/ClipStore.h"
-#include "store/DbError.h"
 #include "store/SettingsKeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +18,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,47 +39,54 @@ bool hasLineBreak(const QString &text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
+
+QStringList translatedRuleTexts(const QStringList &texts)
+{
+    QStringList translated;
+    for (const QString &text : texts)
+        translated.append(QCoreApplication::translate(kRuleTextContext, text.toUtf8().constData()));
+    return translated;
+}
 } // namespace
 
 TfrmNewRule::TfrmNewRule(ClipStore &store, const QString &ruleName, QWidget *parent)
     : QDialog(parent)
     , m_store(store)
     , m_originalName(ruleName)
-    , m_showError([this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); })
     , m_runAdvanced([](TfrmSrchRepAdv &dialog) { return dialog.exec() == QDialog::Accepted; })
 {
     setObjectName(QStringLiteral("frmNewRule"));
-    setWindowTitle(QStringLiteral("Edit Rule"));
+    setWindowTitle(tr("Edit Rule"));
     m_askCategoryName = [this] {
         for (;;) {
             bool ok = false;
-            const QString name = QInputDialog::getText(this, QStringLiteral("Category Edit"),
-                                                       QStringLiteral("Category Name:"), QLineEdit::Normal, {}, &ok);
+            const QString name =
+                QInputDialog::getText(this, tr("Category Edit"), tr("Category Name:"), QLineEdit::Normal, {}, &ok);
             if (!ok)
                 return QString();
             if (name.size() <= kMaxCategoryName)
                 return name;
-            m_showError(QStringLiteral("Category name cannot be longer than 38 characters."));
+            refuse(tr("Category name cannot be longer than 38 characters."));
         }
     };
 
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("Rule Name : "), this));
+    nameRow->addWidget(new QLabel(tr("Rule Name : "), this));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtRuleName"));
     nameRow->addWidget(m_name);
 
-    auto *ruleGroup = new QGroupBox(QStringLiteral("Rule : "), this);
+    auto *ruleGroup = new QGroupBox(tr("Rule : "), this);
     ruleGroup->setObjectName(QStringLiteral("grpRule"));
     buildRuleGroup(ruleGroup);
-    auto *actionsGroup = new QGroupBox(QStringLiteral("Actions : "), this);
+    auto *actionsGroup = new QGroupBox(tr("Actions : "), this);
     actionsGroup->setObjectName(QStringLiteral("grpActions"));
     buildActionsGroup(actionsGroup);
 
-    auto *saveButton = new QPushButton(QStringLiteral("Save"), this);
+    auto *saveButton = new QPushButton(tr("Save"), this);
     saveButton->setObjectName(QStringLiteral("btnSave"));
     saveButton->setDefault(true);
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("btnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -112,10 +120,10 @@ void TfrmNewRule::buildRuleGroup(QWidget *group)
         const QString suffix = QString::number(i + 1);
         m_field[i] = new QComboBox(group);
         m_field[i]->setObjectName(QStringLiteral("cboField") + suffix);
-        m_field[i]->addItems(ruleFieldTexts());
+        m_field[i]->addItems(translatedRuleTexts(ruleFieldTexts()));
         m_operator[i] = new QComboBox(group);
         m_operator[i]->setObjectName(QStringLiteral("cboOp") + suffix);
-        m_operator[i]->addItems(ruleOperatorTexts());
+        m_operator[i]->addItems(translatedRuleTexts(ruleOperatorTexts()));
         m_value[i] = new QLineEdit(group);
         m_value[i]->setObjectName(QStringLiteral("edtVal") + suffix);
         const int row = i * 2;
@@ -124,9 +132,9 @@ void TfrmNewRule::buildRuleGroup(QWidget *group)
         grid->addWidget(m_value[i], row, 2);
         connect(m_field[i], &QComboBox::currentIndexChanged, this, &TfrmNewRule::updateEnabled);
     }
-    m_and = new QCheckBox(QStringLiteral("And"), group);
+    m_and = new QCheckBox(tr("And"), group);
     m_and->setObjectName(QStringLiteral("chkAnd"));
-    m_or = new QCheckBox(QStringLiteral("Or"), group);
+    m_or = new QCheckBox(tr("Or"), group);
     m_or->setObjectName(QStringLiteral("chkOr"));
     auto *logic = new QHBoxLayout;
     logic->addWidget(m_and);
@@ -141,9 +149,9 @@ void TfrmNewRule::buildRuleGroup(QWidget *group)
 void TfrmNewRule::buildActionsGroup(QWidget *group)
 {
     auto *layout = new QVBoxLayout(group);
-    m_ignore = new QCheckBox(QStringLiteral("Ignore clip altogether."), group);
+    m_ignore = new QCheckBox(tr("Ignore clip altogether."), group);
     m_ignore->setObjectName(QStringLiteral("chkIgnore"));
-    m_transfer = new QCheckBox(QStringLiteral("Transfer to category ..."), group);
+    m_transfer = new QCheckBox(tr("Transfer to category ..."), group);
     m_transfer->setObjectName(QStringLiteral("chkTransfer"));
     // Exactly one of the two is ticked: a matching clip is either dropped or filed.
     m_target = new QButtonGroup(group);
@@ -157,7 +165,7 @@ void TfrmNewRule::buildActionsGroup(QWidget *group)
     m_categories->setObjectName(QStringLiteral("tvCategories"));
     m_categories->setHeaderHidden(true);
     m_categories->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_newCategory = new QPushButton(QStringLiteral("&New Category"), group);
+    m_newCategory = new QPushButton(tr("&New Category"), group);
     m_newCategory->setObjectName(QStringLiteral("btnNewCategory"));
     auto *categoryRow = new QHBoxLayout;
     categoryRow->addSpacing(20);
@@ -165,31 +173,31 @@ void TfrmNewRule::buildActionsGroup(QWidget *group)
     categoryRow->addWidget(m_newCategory, 0, Qt::AlignTop);
     layout->addLayout(categoryRow, 1);
 
-    m_prompt = new QCheckBox(QStringLiteral("Prompt for comments."), group);
+    m_prompt = new QCheckBox(tr("Prompt for comments."), group);
     m_prompt->setObjectName(QStringLiteral("chkPrompt"));
     layout->addWidget(m_prompt);
 
-    m_replace = new QCheckBox(QStringLiteral("Replace all occurences of"), group);
+    m_replace = new QCheckBox(tr("Replace all occurences of"), group);
     m_replace->setObjectName(QStringLiteral("chkReplace"));
     m_search = new QLineEdit(group);
     m_search->setObjectName(QStringLiteral("edtSearch"));
     m_replacement = new QLineEdit(group);
     m_replacement->setObjectName(QStringLiteral("edtReplace"));
-    m_expand = new QPushButton(QStringLiteral(">>"), group);
+    m_expand = new QPushButton(tr(">>"), group);
     m_expand->setObjectName(QStringLiteral("btnExpand"));
-    m_expand->setToolTip(QStringLiteral("Expand..."));
+    m_expand->setToolTip(tr("Expand..."));
     m_morePairs = new QLabel(group);
     m_morePairs->setObjectName(QStringLiteral("lblMorePairs"));
     auto *replaceRow = new QHBoxLayout;
     replaceRow->addWidget(m_replace);
     replaceRow->addWidget(m_search, 1);
-    replaceRow->addWidget(new QLabel(QStringLiteral("with"), group));
+    replaceRow->addWidget(new QLabel(tr("with"), group));
     replaceRow->addWidget(m_replacement, 1);
     replaceRow->addWidget(m_expand);
     replaceRow->addWidget(m_morePairs);
     layout->addLayout(replaceRow);
 
-    m_paste = new QCheckBox(QStringLiteral("Paste into this window:"), group);
+    m_paste = new QCheckBox(tr("Paste into this window:"), group);
     m_paste->setObjectName(QStringLiteral("chkPaste"));
     m_pasteWindow = new QLineEdit(group);
     m_pasteWindow->setObjectName(QStringLiteral("edtPasteWin"));
@@ -332,16 +340,12 @@ void TfrmNewRule::newCategory()
     if (name.isEmpty())
         return;
     if (name.size() > kMaxCategoryName) {
-        m_showError(QStringLiteral("Category name cannot be longer than 38 characters."));
+        refuse(tr("Category name cannot be longer than 38 characters."));
         return;
     }
     qint64 id = 0;
-    try {
-        id = m_store.insertCategory(parentId, name);
-    } catch (const DbError &error) {
-        m_showError(error.message());
+    if (!guard(this, [&] { id = m_store.insertCategory(parentId, name); }))
         return;
-    }
     auto *item = new QTreeWidgetItem(parent, {name});
     item->setData(0, kIdRole, id);
     parent->setExpanded(true);
@@ -364,13 +368,12 @@ void TfrmNewRule::showPairs(const QList<ReplacementPair> &pairs)
     m_search->setText(pairs.isEmpty() ? QString() : pairs.first().first);
     m_replacement->setText(pairs.isEmpty() ? QString() : pairs.first().second);
     m_extraPairs = pairs.mid(1);
-    m_morePairs->setText(m_extraPairs.isEmpty() ? QString() : QStringLiteral("+%1 more").arg(m_extraPairs.size()));
+    m_morePairs->setText(m_extraPairs.isEmpty() ? QString() : tr("+%1 more").arg(m_extraPairs.size()));
 }
 
 void TfrmNewRule::expandReplacements()
 {
     TfrmSrchRepAdv dialog(currentPairs(), this);
-    dialog.setErrorHandler(m_showError);
     if (!m_runAdvanced(dialog))
         return;
     const QList<ReplacementPair> pairs = dialog.pairs();
@@ -384,16 +387,16 @@ std::optional<Rule> TfrmNewRule::ruleFromControls(QString &problem)
     Rule rule;
     rule.name = m_name->text().trimmed();
     if (rule.name.isEmpty()) {
-        problem = QStringLiteral("Enter a name for the rule.");
+        problem = tr("Enter a name for the rule.");
         return std::nullopt;
     }
     if (hasLineBreak(rule.name)) {
-        problem = QStringLiteral("A rule name cannot hold line breaks.");
+        problem = tr("A rule name cannot hold line breaks.");
         return std::nullopt;
     }
     for (const QString &other : RuleTable(m_store).orderedNames()) {
         if (other != m_originalName && other.compare(rule.name, Qt::CaseInsensitive) == 0) {
-            problem = QStringLiteral("There is already a rule named \"%1\".").arg(other);
+            problem = tr("There is already a rule named \"%1\".").arg(other);
             return std::nullopt;
         }
     }
@@ -411,7 +414,7 @@ std::optional<Rule> TfrmNewRule::ruleFromControls(QString &problem)
     if (m_transfer->isChecked()) {
         const qint64 category = selectedCategory();
         if (category <= 0) {
-            problem = QStringLiteral("Choose the category the clips are transferred to.");
+            problem = tr("Choose the category the clips are transferred to.");
             return std::nullopt;
         }
         rule.folderName = QString::number(category);
@@ -421,7 +424,7 @@ std::optional<Rule> TfrmNewRule::ruleFromControls(QString &problem)
     if (m_replace->isChecked()) {
         const QList<ReplacementPair> pairs = currentPairs();
         if (pairs.isEmpty()) {
-            problem = QStringLiteral("Enter the text to search for.");
+            problem = tr("Enter the text to search for.");
             return std::nullopt;
         }
         QStringList search;
@@ -439,7 +442,7 @@ std::optional<Rule> TfrmNewRule::ruleFromControls(QString &problem)
 
     if (m_paste->isChecked()) {
         if (m_pasteWindow->text().trimmed().isEmpty()) {
-            problem = QStringLiteral("Enter the title of the window to paste into.");
+            problem = tr("Enter the title of the window to paste into.");
             return std::nullopt;
         }
         rule.pasteWin = m_pasteWindow->text();
@@ -449,20 +452,22 @@ std::optional<Rule> TfrmNewRule::ruleFromControls(QString &problem)
 
 void TfrmNewRule::save()
 {
-    QString problem;
-    const std::optional<Rule> rule = ruleFromControls(problem);
-    if (!rule) {
-        m_showError(problem);
-        return;
-    }
-    try {
+    guard(this, [this] {
+        QString problem;
+        const std::optional<Rule> rule = ruleFromControls(problem);
+        if (!rule) {
+            refuse(problem);
+            return;
+        }
         RuleTable(m_store).saveRule(*rule, m_originalName);
-    } catch (const DbError &error) {
-        m_showError(error.message());
-        return;
-    }
-    m_savedName = rule->name;
-    accept();
+        m_savedName = rule->name;
+        accept();
+    });
+}
+
+void TfrmNewRule::refuse(const QString &problem)
+{
+    MessageBoxes::current().warning(this, windowTitle(), problem);
 }
 
 } // namespace nim

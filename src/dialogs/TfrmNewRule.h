@@ -33,8 +33,6 @@ public:
     /// The name the rule was saved under (after Save).
     const QString &savedName() const { return m_savedName; }
 
-    /// Where refusals are shown; a warning box unless replaced.
-    void setErrorHandler(std::function<void(const QString &)> handler) { m_showError = std::move(handler); }
     /// Asks for a new category's name; empty when the user gave none. A dialog unless replaced.
     void setCategoryNameAsker(std::function<QString()> asker) { m_askCategoryName = std::move(asker); }
     /// Runs the advanced replacement list; true when it was saved. exec() unless replaced.
@@ -58,6 +56,8 @@ private:
     QList<ReplacementPair> currentPairs() const;
     qint64 selectedCategory() const;
     void save();
+    /// Says in a warning box why the form cannot be stored as it is.
+    void refuse(const QString &problem);
     /// The rule as the controls describe it, or why it cannot be saved.
     std::optional<Rule> ruleFromControls(QString &problem);
 
@@ -88,7 +88,6 @@ private:
     /// Pairs beyond the one shown in the search and replacement fields.
     QList<ReplacementPair> m_extraPairs;
 
-    std::function<void(const QString &)> m_showError;
     std::function<QString()> m_askCategoryName;
     std::function<bool(TfrmSrchRepAdv &)> m_runAdvanced;
 };

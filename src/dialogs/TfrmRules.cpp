@@ -1,15 +1,15 @@
 #include "dialogs/TfrmRules.h"
 #include "capture/RuleEngine.h"
 #include "capture/RuleTable.h"
+#include "dialogs/ErrorGuard.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmNewRule.h"
 #include "store/ClipStore.h"
-#include "store/DbError.h"
 #include "store/SettingsKeys.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -20,37 +20,32 @@ TfrmRules::TfrmRules(ClipStore &store, QWidget *parent)
     : QDialog(parent)
     , m_store(store)
     , m_runEditor([](TfrmNewRule &editor) { return editor.exec() == QDialog::Accepted; })
-    , m_confirmDelete([this](const QString &name) {
-        return QMessageBox::question(this, windowTitle(), QStringLiteral("Delete the rule \"%1\"?").arg(name)) ==
-               QMessageBox::Yes;
-    })
-    , m_showError([this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); })
 {
     setObjectName(QStringLiteral("frmRules"));
-    setWindowTitle(QStringLiteral("Rules / Filters"));
+    setWindowTitle(tr("Rules / Filters"));
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstRules"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto *newButton = new QPushButton(QStringLiteral("New"), this);
+    auto *newButton = new QPushButton(tr("New"), this);
     newButton->setObjectName(QStringLiteral("btnNew"));
-    m_edit = new QPushButton(QStringLiteral("Edit"), this);
+    m_edit = new QPushButton(tr("Edit"), this);
     m_edit->setObjectName(QStringLiteral("btnEdit"));
-    m_delete = new QPushButton(QStringLiteral("Delete"), this);
+    m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("btnDelete"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
 
-    auto *order = new QGroupBox(QStringLiteral("Order : "), this);
+    auto *order = new QGroupBox(tr("Order : "), this);
     order->setObjectName(QStringLiteral("grpOrder"));
     m_up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), order);
     m_up->setObjectName(QStringLiteral("btnUp"));
-    m_up->setToolTip(QStringLiteral("Move the rule up: it is tried earlier"));
+    m_up->setToolTip(tr("Move the rule up: it is tried earlier"));
     m_down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), order);
     m_down->setObjectName(QStringLiteral("btnDown"));
-    m_down->setToolTip(QStringLiteral("Move the rule down: it is tried later"));
+    m_down->setToolTip(tr("Move the rule down: it is tried later"));
     auto *orderLayout = new QHBoxLayout(order);
     orderLayout->addWidget(m_up);
     orderLayout->addWidget(m_down);
@@ -87,11 +82,7 @@ TfrmRules::TfrmRules(ClipStore &store, QWidget *parent)
 void TfrmRules::reload(const QString &select)
 {
     m_list->clear();
-    try {
-        m_list->addItems(RuleTable(m_store).orderedNames());
-    } catch (const DbError &error) {
-        m_showError(error.message());
-    }
+    guard(this, [this] { m_list->addItems(RuleTable(m_store).orderedNames()); });
     const QList<QListWidgetItem *> found = m_list->findItems(select, Qt::MatchExactly);
     if (!select.isEmpty() && !found.isEmpty())
         m_list->setCurrentItem(found.first());
@@ -102,16 +93,17 @@ void TfrmRules::reload(const QString &select)
 
 bool TfrmRules::runEditor(TfrmNewRule &editor)
 {
-    editor.setErrorHandler(m_showError);
     connect(&editor, &TfrmNewRule::categoryCreated, this, &TfrmRules::categoryCreated);
     return m_runEditor(editor);
 }
 
 void TfrmRules::newRule()
 {
-    TfrmNewRule editor(m_store, {}, this);
-    if (runEditor(editor))
-        reload(editor.savedName());
+    guard(this, [this] {
+        TfrmNewRule editor(m_store, {}, this);
+        if (runEditor(editor))
+            reload(editor.savedName());
+    });
 }
 
 void TfrmRules::editRule()
@@ -119,9 +111,11 @@ void TfrmRules::editRule()
     const QListWidgetItem *item = m_list->currentItem();
     if (!item)
         return;
-    TfrmNewRule editor(m_store, item->text(), this);
-    if (runEditor(editor))
-        reload(editor.savedName());
+    guard(this, [this, name = item->text()] {
+        TfrmNewRule editor(m_store, name, this);
+        if (runEditor(editor))
+            reload(editor.savedName());
+    });
 }
 
 void TfrmRules::deleteRule()
@@ -130,14 +124,11 @@ void TfrmRules::deleteRule()
     if (!item)
         return;
     const QString name = item->text();
-    if (!m_confirmDelete(name))
+    if (!MessageBoxes::current().question(this, windowTitle(), tr("Delete the rule \"%1\"?").arg(name),
+                                          MessageBoxes::Sign::Question, true))
         return;
     const int row = m_list->currentRow();
-    try {
-        RuleTable(m_store).deleteRule(name);
-    } catch (const DbError &error) {
-        m_showError(error.message());
-    }
+    guard(this, [this, &name] { RuleTable(m_store).deleteRule(name); });
     reload({});
     if (m_list->count() > 0)
         m_list->setCurrentRow(qMin(row, m_list->count() - 1));
@@ -165,11 +156,7 @@ QStringList TfrmRules::orderNames() const
 
 void TfrmRules::storeOrder()
 {
-    try {
-        RuleTable(m_store).writeOrder(orderNames());
-    } catch (const DbError &error) {
-        m_showError(error.message());
-    }
+    guard(this, [this] { RuleTable(m_store).writeOrder(orderNames()); });
 }
 
 void TfrmRules::updateButtons()

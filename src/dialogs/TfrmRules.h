@@ -23,10 +23,6 @@ public:
 
     /// Runs the rule editor; true when it saved. exec() unless replaced (tests fill the fields instead).
     void setEditorRunner(std::function<bool(TfrmNewRule &)> runner) { m_runEditor = std::move(runner); }
-    /// Asks whether a rule may be deleted. A question box unless replaced.
-    void setDeleteConfirmation(std::function<bool(const QString &)> confirm) { m_confirmDelete = std::move(confirm); }
-    /// Where errors are shown; a warning box unless replaced.
-    void setErrorHandler(std::function<void(const QString &)> handler) { m_showError = std::move(handler); }
 
 signals:
     /// A rule editor created a category; the main tree adds the node.
@@ -50,8 +46,6 @@ private:
     QPushButton *m_up = nullptr;
     QPushButton *m_down = nullptr;
     std::function<bool(TfrmNewRule &)> m_runEditor;
-    std::function<bool(const QString &)> m_confirmDelete;
-    std::function<void(const QString &)> m_showError;
 };
 
 } // namespace nim

@@ -21,7 +21,7 @@ TfrmSplash::TfrmSplash(const QString &programFolder, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Starting Nimbrelle")); // not the main window's title, which scripts look for
+    setWindowTitle(tr("Starting Nimbrelle")); // not the main window's title, which scripts look for
     setFixedSize(kClientWidth, kClientHeight);
 
     m_panel = new QLabel(this);
@@ -37,7 +37,7 @@ TfrmSplash::TfrmSplash(const QString &programFolder, QWidget *parent)
         m_panel->setPixmap(picture);
         m_panel->setScaledContents(true);
     } else {
-        m_panel->setText(QStringLiteral("Error loading splash image"));
+        m_panel->setText(tr("Error loading splash image"));
     }
 
     m_bar = new QProgressBar(this);

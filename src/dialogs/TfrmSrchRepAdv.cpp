@@ -1,12 +1,12 @@
 #include "dialogs/TfrmSrchRepAdv.h"
 #include "capture/RegexReplace.h"
+#include "dialogs/MessageBoxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,10 +23,10 @@ bool hasLineBreak(const QString &text)
 QString replacementPairProblem(const QString &search, const QString &replacement)
 {
     if (search.isEmpty())
-        return QStringLiteral("Enter the text to search for.");
+        return TfrmSrchRepAdv::tr("Enter the text to search for.");
     if (hasLineBreak(search) || hasLineBreak(replacement))
-        return QStringLiteral("Search and replacement texts cannot hold line breaks; write \\n in the replacement "
-                              "for a line break.");
+        return TfrmSrchRepAdv::tr("Search and replacement texts cannot hold line breaks; write \\n in the "
+                                  "replacement for a line break.");
     if (const std::optional<RegexError> error = checkPattern(search))
         return error->message() + QLatin1Char('.');
     return {};
@@ -34,29 +34,28 @@ QString replacementPairProblem(const QString &search, const QString &replacement
 
 TfrmSrchRepAdv::TfrmSrchRepAdv(const QList<ReplacementPair> &pairs, QWidget *parent)
     : QDialog(parent)
-    , m_showError([this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); })
 {
     setObjectName(QStringLiteral("frmSrchRepAdv"));
-    setWindowTitle(QStringLiteral("Advanced String Replacement"));
+    setWindowTitle(tr("Advanced String Replacement"));
 
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Search for:"), this), 0, 0);
+    fields->addWidget(new QLabel(tr("Search for:"), this), 0, 0);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("edtSearch"));
     fields->addWidget(m_search, 1, 0);
-    fields->addWidget(new QLabel(QStringLiteral("Replace with:"), this), 0, 1);
+    fields->addWidget(new QLabel(tr("Replace with:"), this), 0, 1);
     m_replace = new QLineEdit(this);
     m_replace->setObjectName(QStringLiteral("edtReplace"));
     fields->addWidget(m_replace, 1, 1);
 
     auto *buttons = new QHBoxLayout;
-    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_add = new QPushButton(tr("Add"), this);
     m_add->setObjectName(QStringLiteral("btnAdd"));
     // Enter in the fields adds the pair; leaving the dialog takes an explicit Save.
     m_add->setDefault(true);
-    m_delete = new QPushButton(QStringLiteral("Delete"), this);
+    m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("btnDelete"));
-    m_edit = new QPushButton(QStringLiteral("Edit"), this);
+    m_edit = new QPushButton(tr("Edit"), this);
     m_edit->setObjectName(QStringLiteral("btnEdit"));
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
@@ -66,22 +65,22 @@ TfrmSrchRepAdv::TfrmSrchRepAdv(const QList<ReplacementPair> &pairs, QWidget *par
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvPairs"));
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({QStringLiteral("Search for:"), QStringLiteral("Replace with:")});
+    m_list->setHeaderLabels({tr("Search for:"), tr("Replace with:")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
     for (const ReplacementPair &pair : pairs)
         new QTreeWidgetItem(m_list, {pair.first, pair.second});
 
-    auto *hint = new QLabel(QStringLiteral("Add search strings to the list on the left with corresponding replacement "
-                                           "strings to the list on the right.  Search strings can contain regular "
-                                           "expressions."),
+    auto *hint = new QLabel(tr("Add search strings to the list on the left with corresponding replacement "
+                               "strings to the list on the right.  Search strings can contain regular "
+                               "expressions."),
                             this);
     hint->setWordWrap(true);
 
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
+    auto *save = new QPushButton(tr("Save"), this);
     save->setObjectName(QStringLiteral("btnSave"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto *closeButtons = new QHBoxLayout;
     closeButtons->addStretch();
@@ -120,7 +119,7 @@ bool TfrmSrchRepAdv::fieldsValid()
     const QString problem = replacementPairProblem(m_search->text(), m_replace->text());
     if (problem.isEmpty())
         return true;
-    m_showError(problem);
+    MessageBoxes::current().warning(this, windowTitle(), problem);
     m_search->setFocus();
     return false;
 }

@@ -4,8 +4,6 @@
 #include <QList>
 #include <QPair>
 
-#include <functional>
-
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -25,8 +23,6 @@ public:
 
     /// The pairs in list order.
     QList<ReplacementPair> pairs() const;
-    /// Where refusals are shown; a warning box unless replaced (tests record them instead).
-    void setErrorHandler(std::function<void(const QString &)> handler) { m_showError = std::move(handler); }
 
 private:
     void addPair();
@@ -43,7 +39,6 @@ private:
     QPushButton *m_add = nullptr;
     QPushButton *m_delete = nullptr;
     QPushButton *m_edit = nullptr;
-    std::function<void(const QString &)> m_showError;
 };
 
 /// Why a search or replacement pair cannot be stored; empty when it can.

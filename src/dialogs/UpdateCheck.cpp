@@ -1,9 +1,10 @@
 #include "dialogs/UpdateCheck.h"
-
+#include "Version.h"
+#include "dialogs/MessageBoxes.h"
 #include "store/ClipStore.h"
 #include "store/SettingsKeys.h"
 
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 namespace nim {
@@ -19,13 +20,13 @@ QUrl updateCheckUrl(const QString &address)
         path += u'/';
     url.setPath(path + QStringLiteral("vercheck.php"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("v"), QString::fromUtf16(kProgramVersion));
+    query.addQueryItem(QStringLiteral("v"), QString::fromLatin1(kProgramVersion));
     url.setQuery(query);
     url.setFragment(QString());
     return url;
 }
 
-QUrl CheckforUpdateUrl(ClipStore &store, QWidget *parent, const std::function<void(const QString &)> &inform)
+QUrl CheckforUpdateUrl(ClipStore &store, QWidget *parent)
 {
     const QString address = setting::kUpdateURL.read(store).trimmed();
     const QUrl url = updateCheckUrl(address);
@@ -33,16 +34,17 @@ QUrl CheckforUpdateUrl(ClipStore &store, QWidget *parent, const std::function<vo
         return url;
     const QString message =
         address.isEmpty()
-            ? QStringLiteral("No update server is configured, so Nimbrelle cannot check for a newer version.\n\n"
-                             "To set one, store its web address (http or https) as the setting \"%1\".")
+            ? QCoreApplication::translate(
+                  "nim::UpdateCheck",
+                  "No update server is configured, so Nimbrelle cannot check for a newer version.\n\n"
+                  "To set one, store its web address (http or https) as the setting \"%1\".")
                   .arg(setting::kUpdateURL.name())
-            : QStringLiteral("The update server address \"%1\" is not an http or https web address, so "
-                             "Nimbrelle cannot check for a newer version.")
+            : QCoreApplication::translate("nim::UpdateCheck",
+                                          "The update server address \"%1\" is not an http or https web address, so "
+                                          "Nimbrelle cannot check for a newer version.")
                   .arg(address);
-    if (inform)
-        inform(message);
-    else
-        QMessageBox::information(parent, QStringLiteral("Check for Update"), message);
+    MessageBoxes::current().information(parent, QCoreApplication::translate("nim::UpdateCheck", "Check for Update"),
+                                        message);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/DbError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ void Database::open(const QString &path, OpenMode mode, int busyTimeoutMs)
         QString message = engineMessage(db, rc);
         sqlite3_close(db);
         if (!QFileInfo(path).absoluteDir().exists())
-            message += QStringLiteral(" (the folder does not exist)");
+            message += QLatin1Char(' ') + QCoreApplication::translate("nim::Database", "(the folder does not exist)");
         throw DbError(rc, message, {}, path);
     }
     m_db = db;
@@ -79,7 +80,7 @@ void Database::open(const QString &path, OpenMode mode, int busyTimeoutMs)
     const bool writeProtected = info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
     if (mode != OpenMode::ReadOnly && (writeProtected || sqlite3_db_readonly(m_db, "main") == 1)) {
         close();
-        throw DbError(SQLITE_READONLY, QStringLiteral("the file is read-only"), {}, path);
+        throw DbError(SQLITE_READONLY, QCoreApplication::translate("nim::Database", "the file is read-only"), {}, path);
     }
     try {
         // Reading the schema checks the file header and takes a shared lock: a file that is not a database,

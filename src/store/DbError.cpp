@@ -1,9 +1,12 @@
 #include "store/DbError.h"
 
+#include <QCoreApplication>
+
 namespace nim {
 
 namespace {
 
+// what() is the text for logs; message() says the same in the user's language.
 QString composeMessage(int code, const QString &engineMessage, const QString &statement, const QString &fileName)
 {
     QString text =
@@ -26,7 +29,23 @@ DbError::DbError(int code, const QString &engineMessage, const QString &statemen
 
 QString DbError::message() const
 {
-    return QString::fromUtf8(what());
+    // One arg() call each: the engine's message and the file name may hold "%1" themselves.
+    const QString code = QString::number(m_code);
+    QString text =
+        m_fileName.isEmpty()
+            ? QCoreApplication::translate("nim::DbError", "Database error: %1 (code %2)").arg(m_engineMessage, code)
+            : QCoreApplication::translate("nim::DbError", "Database \"%1\": %2 (code %3)")
+                  .arg(m_fileName, m_engineMessage, code);
+    if (!m_statement.isEmpty())
+        text += QLatin1Char('\n') + QCoreApplication::translate("nim::DbError", "Statement: %1").arg(m_statement);
+    return text;
+}
+
+QString errorMessage(const std::exception &error)
+{
+    if (const auto *dbError = dynamic_cast<const DbError *>(&error))
+        return dbError->message();
+    return QString::fromUtf8(error.what());
 }
 
 } // namespace nim

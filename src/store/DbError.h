@@ -21,7 +21,7 @@ public:
     const QString &statement() const { return m_statement; }
     /// The database file the error is about.
     const QString &fileName() const { return m_fileName; }
-    /// The whole message for an error box: file, engine message and statement.
+    /// The whole message for an error box, in the user's language: file, engine message and statement.
     QString message() const;
 
 private:
@@ -30,5 +30,8 @@ private:
     QString m_statement;
     QString m_fileName;
 };
+
+/// The text an error box shows for a caught exception: a DbError's message, otherwise what() read as UTF-8.
+QString errorMessage(const std::exception &error);
 
 } // namespace nim

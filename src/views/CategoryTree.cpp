@@ -1,5 +1,8 @@
 #include "views/CategoryTree.h"
+#include "Version.h"
 #include "capture/CapturePipeline.h"
+#include "dialogs/ErrorGuard.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmCatProps.h"
 #include "dialogs/TfrmCategoryName.h"
 #include "store/ClipDate.h"
@@ -14,7 +17,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QHash>
-#include <QMessageBox>
 #include <QSet>
 
 #include <optional>
@@ -85,13 +87,18 @@ struct CategoryTree::Private
     bool expandedOnStart = false;
     QHash<qint64, QTreeWidgetItem *> nodes; ///< every node by its tag, the top node under 0
 
-    std::function<bool(MessageKind, const QString &)> showMessage;
     std::function<bool(TfrmCategoryName &)> runNameDialog;
     std::function<bool(TfrmCatProps &)> runPropsDialog;
 
-    bool message(MessageKind kind, const QString &text);
-    /// Runs work started by the tree itself (not through a command), showing a failure as an error box.
-    void guarded(const std::function<void()> &work);
+    QWidget *window() const { return view->window(); }
+    void inform(const QString &text) const
+    {
+        MessageBoxes::current().information(window(), QString::fromLatin1(kProgramName), text);
+    }
+    bool ask(const QString &text, MessageBoxes::Sign sign) const
+    {
+        return MessageBoxes::current().question(window(), QString::fromLatin1(kProgramName), text, sign);
+    }
 
     QTreeWidgetItem *top() const { return nodes.value(0); }
     QTreeWidgetItem *node(qint64 tag) const { return nodes.value(tag); }
@@ -109,38 +116,6 @@ struct CategoryTree::Private
     void setEnabled(Command command, bool enabled) { emit q.commandEnabledChanged(command, enabled); }
     void trashChanged() { emit q.trashStateChanged(trashId != 0 && Maintenance(store).trashHasClips(trashId)); }
 };
-
-bool CategoryTree::Private::message(MessageKind kind, const QString &text)
-{
-    if (showMessage)
-        return showMessage(kind, text);
-    QWidget *parent = view->window();
-    const QString title = QStringLiteral("Nimbrelle");
-    switch (kind) {
-    case MessageKind::Information:
-        QMessageBox::information(parent, title, text);
-        return true;
-    case MessageKind::Warning:
-        return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-               QMessageBox::Yes;
-    case MessageKind::Question:
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-               QMessageBox::Yes;
-    case MessageKind::Error:
-        QMessageBox::critical(parent, title, text);
-        return true;
-    }
-    return false;
-}
-
-void CategoryTree::Private::guarded(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const std::exception &error) {
-        message(MessageKind::Error, QString::fromUtf8(error.what()));
-    }
-}
 
 void CategoryTree::Private::indexNodes()
 {
@@ -278,10 +253,10 @@ void CategoryTree::Private::nodeSelected(QTreeWidgetItem *n)
     if (shownId && *shownId == tag)
         return;
     WaitCursor wait;
-    emit q.statusHintChanged(QStringLiteral("Loading category, please wait ... "));
+    emit q.statusHintChanged(CategoryTree::tr("Loading category, please wait ... "));
     shownId = tag;
     shownName.clear();
-    guarded([&] {
+    guard(window(), [&] {
         if (tag != 0) {
             if (const std::optional<Category> row = store.category(tag))
                 shownName = row->name;
@@ -290,7 +265,7 @@ void CategoryTree::Private::nodeSelected(QTreeWidgetItem *n)
     if (!isTop(n) && !isTrash(n))
         remark(n);
     // Called from the tree's selection signal: a failing load is shown here, never thrown into Qt.
-    guarded([&] { emit q.categorySelected(tag, shownName); });
+    guard(window(), [&] { emit q.categorySelected(tag, shownName); });
     emit q.statusHintChanged(QString());
 }
 
@@ -316,20 +291,20 @@ CategoryTree::CategoryTree(ClipStore &store, Settings &settings, QWidget *parent
         return canMoveCategory(catnode::tag(dragged), catnode::tag(target));
     };
     rules.moveCategory = [this](QTreeWidgetItem *dragged, QTreeWidgetItem *target) {
-        d->guarded([&] { moveCategory(catnode::tag(dragged), catnode::tag(target)); });
+        guard(d->window(), [&] { moveCategory(catnode::tag(dragged), catnode::tag(target)); });
     };
     rules.canDropClips = [this](QTreeWidgetItem *target) {
         return canDropClips(catnode::tag(target));
     };
     rules.dropClips = [this](const QList<qint64> &clipIds, QTreeWidgetItem *target) {
-        d->guarded([&] { dropClips(clipIds, catnode::tag(target)); });
+        guard(d->window(), [&] { dropClips(clipIds, catnode::tag(target)); });
     };
     d->view->setDropRules(std::move(rules));
 
     connect(d->view, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { d->nodeSelected(current); });
     connect(d->view, &CategoryTreeWidget::renameRequested, this,
-            [this] { d->guarded([this] { RenameCategory1Click(); }); });
+            [this] { guard(d->window(), [this] { RenameCategory1Click(); }); });
     connect(d->view, &CategoryTreeWidget::focusEntered, this, &CategoryTree::focusEntered);
     connect(d->view, &CategoryTreeWidget::dragStateChanged, this,
             [this](bool dragging) { d->dragInProgress = dragging; });
@@ -347,11 +322,6 @@ CategoryTree::~CategoryTree() = default;
 QWidget *CategoryTree::widget() const
 {
     return d->view;
-}
-
-void CategoryTree::setMessageHandler(std::function<bool(MessageKind, const QString &)> handler)
-{
-    d->showMessage = std::move(handler);
 }
 
 void CategoryTree::setNameDialogRunner(std::function<bool(TfrmCategoryName &)> runner)
@@ -394,8 +364,7 @@ void CategoryTree::BuildCategoryTree()
             d->view->expandAll();
     }
     if (d->defaultId == 0)
-        d->message(MessageKind::Information,
-                   QStringLiteral("You do not appear to have a default category, please create one."));
+        d->inform(tr("You do not appear to have a default category, please create one."));
     selectCategory(d->defaultId);
 }
 
@@ -508,7 +477,7 @@ void CategoryTree::SetasDefault1Click()
     if (!focused)
         return;
     if (d->isTop(focused) || d->isTrash(focused)) {
-        d->message(MessageKind::Information, QStringLiteral("Root or trash category cannot be default category."));
+        d->inform(tr("Root or trash category cannot be default category."));
         UpdateCategoryCommands();
         return;
     }
@@ -578,10 +547,9 @@ void CategoryTree::DeleteCategory1Click()
     if (!focused)
         return;
     const qint64 tag = catnode::tag(focused);
-    const QString keepDefault = QStringLiteral("Please make another category the default before deleting this one.");
+    const QString keepDefault = tr("Please make another category the default before deleting this one.");
     if (tag == d->defaultId) {
-        d->message(MessageKind::Information, QStringLiteral("This category is currently the default category.") +
-                                                 QLatin1Char('\n') + keepDefault);
+        d->inform(tr("This category is currently the default category.") + QLatin1Char('\n') + keepDefault);
         return;
     }
     if (d->isTrash(focused) || d->isTop(focused))
@@ -593,15 +561,14 @@ void CategoryTree::DeleteCategory1Click()
     qint64 clips = 0;
     for (QTreeWidgetItem *n : std::as_const(subtree)) {
         if (catnode::tag(n) == d->defaultId) {
-            d->message(MessageKind::Information,
-                       QStringLiteral("This category holds the default category.") + QLatin1Char('\n') + keepDefault);
+            d->inform(tr("This category holds the default category.") + QLatin1Char('\n') + keepDefault);
             return;
         }
         clips += d->store.clipCount(catnode::tag(n));
     }
-    if (clips > 0 &&
-        !d->message(MessageKind::Warning, QStringLiteral("Warning - All items within this category will be deleted.") +
-                                              QLatin1Char('\n') + QStringLiteral("Are you sure you want to continue?")))
+    if (clips > 0 && !d->ask(tr("Warning - All items within this category will be deleted.") + QLatin1Char('\n') +
+                                 tr("Are you sure you want to continue?"),
+                             MessageBoxes::Sign::Warning))
         return;
 
     {
@@ -646,7 +613,7 @@ bool CategoryTree::moveCategory(qint64 draggedId, qint64 targetId)
         return false;
     QTreeWidgetItem *dragged = d->node(draggedId);
     QTreeWidgetItem *target = d->node(targetId);
-    emit statusHintChanged(QStringLiteral("Moving Category ...."));
+    emit statusHintChanged(tr("Moving Category ...."));
     {
         WaitCursor wait;
         d->store.setCategoryParent(draggedId, targetId);
@@ -698,8 +665,8 @@ bool CategoryTree::dropClips(const QList<qint64> &clipIds, qint64 targetId)
 
 void CategoryTree::EmptyTrash1Click()
 {
-    if (!d->message(MessageKind::Question,
-                    QStringLiteral("Are you sure you want to permanently remove all items from the trash.")))
+    if (!d->ask(tr("Are you sure you want to permanently remove all items from the trash."),
+                MessageBoxes::Sign::Question))
         return;
     {
         WaitCursor wait;
@@ -718,8 +685,7 @@ void CategoryTree::BackupDatabase1Click()
         WaitCursor wait;
         folder = Maintenance(d->store).BackupDatabase(d->settings.values().numBaks);
     }
-    d->message(MessageKind::Information,
-               QStringLiteral("Database Files Backed Up to ") + d->store.dataDirectory() + folder);
+    d->inform(tr("Database Files Backed Up to %1").arg(d->store.dataDirectory() + folder));
 }
 
 void CategoryTree::PackDatabase1Click()

@@ -66,16 +66,6 @@ public:
     /// The category ids of the tree in display order (depth first from the top node, which is 0).
     QList<qint64> categoryIdsInTreeOrder() const;
 
-    /// The kinds of message box the tree shows.
-    enum class MessageKind
-    {
-        Information,
-        Warning, ///< a Yes/No question with a warning sign
-        Question,
-        Error
-    };
-    /// Shows a message; the answer to Yes/No questions (true: Yes). Message boxes unless replaced.
-    void setMessageHandler(std::function<bool(MessageKind, const QString &)> handler);
     /// Runs the category name dialog; true when it closed with OK. exec() unless replaced.
     void setNameDialogRunner(std::function<bool(TfrmCategoryName &)> runner);
     /// Runs the category properties dialog; true when it closed with OK. exec() unless replaced.

@@ -28,7 +28,7 @@ CategoryTreeWidget::CategoryTreeWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("etCategories"));
     setColumnCount(3);
-    setHeaderLabels({QStringLiteral("Categories"), QStringLiteral("ID"), QStringLiteral("Parent")});
+    setHeaderLabels({tr("Categories"), tr("ID"), tr("Parent")});
     header()->setStretchLastSection(false);
     header()->resizeSection(catnode::kCaptionColumn, 180);
     // The two id columns only carry data.

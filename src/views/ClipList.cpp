@@ -1,4 +1,5 @@
 #include "views/ClipList.h"
+#include "dialogs/ErrorGuard.h"
 #include "store/ClipStore.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
@@ -178,7 +179,7 @@ struct ClipList::Private
     void linkClicked(const QPoint &at);
     void activateRow();
     void startDrag();
-    void guarded(const std::function<void()> &action);
+    QWidget *window() const { return view->window(); }
     QList<Clip> readRows(const QList<qint64> &ids);
     QList<Clip> readCategory(qint64 categoryId, bool hotkeyItemsOnly);
     QList<std::pair<qint64, QString>> readDates(qint64 categoryId, bool hotkeyItemsOnly);
@@ -261,8 +262,8 @@ void ClipList::Private::emitStatus()
 {
     if (modalBusy)
         return;
-    emit q->statusTextChanged(shownCategoryName + QStringLiteral(" - ") + QString::number(model->rowCount()) +
-                              QStringLiteral(" items     "));
+    emit q->statusTextChanged(
+        ClipList::tr("%1 - %2 items     ").arg(shownCategoryName, QString::number(model->rowCount())));
 }
 
 void ClipList::Private::addRowAtTop(const Clip &clip)
@@ -347,15 +348,6 @@ void ClipList::Private::startDrag()
     drag->exec(Qt::MoveAction);
 }
 
-void ClipList::Private::guarded(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        emit q->failed(QString::fromUtf8(error.what()));
-    }
-}
-
 QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
 {
     // Called while the list paints: a failure shows empty rows instead of a message box in a paint.
@@ -369,22 +361,16 @@ QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
 
 QList<Clip> ClipList::Private::readCategory(qint64 categoryId, bool hotkeyItemsOnly)
 {
-    try {
-        return cliplistqueries::clipsInCategory(store, categoryId, hotkeyItemsOnly);
-    } catch (const std::exception &error) {
-        emit q->failed(QString::fromUtf8(error.what()));
-        return {};
-    }
+    QList<Clip> clips;
+    guard(window(), [&] { clips = cliplistqueries::clipsInCategory(store, categoryId, hotkeyItemsOnly); });
+    return clips;
 }
 
 QList<std::pair<qint64, QString>> ClipList::Private::readDates(qint64 categoryId, bool hotkeyItemsOnly)
 {
-    try {
-        return cliplistqueries::clipDatesInCategory(store, categoryId, hotkeyItemsOnly);
-    } catch (const std::exception &error) {
-        emit q->failed(QString::fromUtf8(error.what()));
-        return {};
-    }
+    QList<std::pair<qint64, QString>> dates;
+    guard(window(), [&] { dates = cliplistqueries::clipDatesInCategory(store, categoryId, hotkeyItemsOnly); });
+    return dates;
 }
 
 ClipList::ClipList(ClipStore &store, Settings &settings, QWidget *parentWidget)
@@ -422,7 +408,7 @@ ClipList::ClipList(ClipStore &store, Settings &settings, QWidget *parentWidget)
 
     Private *p = d.get();
     view->deletePressed = [p] {
-        p->guarded([p] { p->q->mnuDeleteClick(); });
+        guard(p->window(), [p] { p->q->mnuDeleteClick(); });
     };
     view->enterPressed = [p] {
         p->activateRow();
@@ -470,9 +456,9 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
             [p, categoryId, hotkeyItemsOnly] { return p->readCategory(categoryId, hotkeyItemsOnly); },
             [p, categoryId, hotkeyItemsOnly] { return p->readDates(categoryId, hotkeyItemsOnly); });
     } catch (const std::exception &error) {
-        // The list stays empty; the main window shows what went wrong.
+        // The list stays empty, and says why.
         d->model->clear();
-        emit failed(QString::fromUtf8(error.what()));
+        showError(d->window(), error);
     }
     d->view->header()->setSortIndicatorShown(false);
     d->view->header()->setSectionHidden(ClipListModel::IdColumn, true);
@@ -485,7 +471,7 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 
 void ClipList::insertClip(qint64 clipId)
 {
-    d->guarded([this, clipId] {
+    guard(d->window(), [this, clipId] {
         const std::optional<Clip> clip = d->store.clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
             return;
@@ -501,7 +487,7 @@ void ClipList::refreshClip(qint64 clipId)
     const int row = d->model->rowOf(clipId);
     if (row < 0)
         return;
-    d->guarded([this, clipId, row] {
+    guard(d->window(), [this, clipId, row] {
         const std::optional<Clip> clip = d->store.clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId) {
             removeClips({clipId});

@@ -89,8 +89,6 @@ signals:
     void commandRequested(nim::Command command);
     /// "New (Manual Entry)" made this clip and selected it: the editor takes the focus for typing.
     void manualEntryCreated(qint64 clipId);
-    /// A store error in a list action started by a key or a click (not by a command): show it.
-    void failed(const QString &message);
 
 private:
     struct Private;

@@ -13,8 +13,11 @@ namespace nim {
 
 namespace {
 
-constexpr const char *kHeaders[ClipListModel::ColumnCount] = {"Name", "Size", "Date",   "Window",
-                                                              "Type", "URL",  "Hotkey", ""};
+constexpr const char *kHeaders[ClipListModel::ColumnCount] = {
+    QT_TRANSLATE_NOOP("nim::ClipListModel", "Name"),   QT_TRANSLATE_NOOP("nim::ClipListModel", "Size"),
+    QT_TRANSLATE_NOOP("nim::ClipListModel", "Date"),   QT_TRANSLATE_NOOP("nim::ClipListModel", "Window"),
+    QT_TRANSLATE_NOOP("nim::ClipListModel", "Type"),   QT_TRANSLATE_NOOP("nim::ClipListModel", "URL"),
+    QT_TRANSLATE_NOOP("nim::ClipListModel", "Hotkey"), ""};
 
 constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
 constexpr qsizetype kMaxRemovalRuns = 64;
@@ -493,7 +496,7 @@ QVariant ClipListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(kHeaders[section]);
+    return *kHeaders[section] ? tr(kHeaders[section]) : QString();
 }
 
 Qt::ItemFlags ClipListModel::flags(const QModelIndex &index) const

@@ -1,5 +1,7 @@
 #include "views/ClipViewer.h"
 #include "capture/CapturePipeline.h"
+#include "dialogs/ErrorGuard.h"
+#include "dialogs/MessageBoxes.h"
 #include "platform/Clipboard.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/RtfReader.h"
@@ -18,7 +20,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -131,9 +132,7 @@ struct ClipViewer::Private
     void pasteIntoEditor();
     void pasteIntoMemo();
     void copyText(bool cut);
-    void report(const QString &message);
-    /// Runs a step that may meet a database error; the error is shown, never passed to Qt's dispatch.
-    void guarded(const std::function<void()> &step);
+    QWidget *window() const { return tabs->window(); }
 
     ClipViewer *q;
     ClipStore &store;
@@ -154,7 +153,6 @@ struct ClipViewer::Private
     bool fullPane = false;
     bool showing = false;
 
-    std::function<void(const QString &)> showMessage;
     std::function<std::optional<QFont>(const QFont &)> chooseFont;
     std::function<void(SpellCheckDialog &)> runSpellDialog;
 };
@@ -178,29 +176,12 @@ void ClipViewer::Private::build(QWidget *parentWidget)
     pages->addWidget(imageView);
     layout->addWidget(editBar);
     layout->addWidget(pages, 1);
-    tabs->addTab(clipPage, QStringLiteral("Clip"));
+    tabs->addTab(clipPage, ClipViewer::tr("Clip"));
 
     memo = new CommentsMemo(tabs);
-    tabs->addTab(memo, QStringLiteral("Comments"));
+    tabs->addTab(memo, ClipViewer::tr("Comments"));
 
     spelling.loadInBackground(SpellChecker::dictionaryFor(kDictionaryFolder, QLocale::system().name()));
-}
-
-void ClipViewer::Private::report(const QString &message)
-{
-    if (showMessage)
-        showMessage(message);
-    else
-        QMessageBox::critical(tabs->window(), QStringLiteral("Nimbrelle"), message);
-}
-
-void ClipViewer::Private::guarded(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const std::exception &error) {
-        report(QString::fromUtf8(error.what()));
-    }
 }
 
 void ClipViewer::Private::clear()
@@ -429,7 +410,7 @@ ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidg
     };
     d->memo->onLeave = [self = QPointer<ClipViewer>(this)] {
         if (self)
-            self->d->guarded([p = self->d.get()] { p->saveNotes(true); });
+            guard(self->d->window(), [p = self->d.get()] { p->saveNotes(true); });
     };
 
     connect(d->editBar, &EditBar::saveRequested, this, &ClipViewer::SaveClipEdits);
@@ -440,7 +421,7 @@ ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidg
     connect(d->editBar, &EditBar::fontDialogRequested, this, &ClipViewer::mnuClipFontClick);
     connect(d->editBar, &EditBar::fullViewRequested, this, &ClipViewer::mnuFullPaneClick);
     connect(d->editBar, &EditBar::fontSizeRefused, this,
-            [p](const QString &text) { p->report(QStringLiteral("'%1' is not a valid integer value").arg(text)); });
+            [p](const QString &text) { showError(p->window(), tr("'%1' is not a valid integer value").arg(text)); });
 
     const auto applySettings = [p] {
         const SettingsValues &values = p->settings.values();
@@ -467,8 +448,8 @@ void ClipViewer::ShowSelectedClip(qint64 clipId)
     if (d->showing)
         return;
     d->showing = true;
-    d->guarded([this] { SaveClipEdits(); });
-    d->guarded([this, clipId] {
+    guard(d->window(), [this] { SaveClipEdits(); });
+    guard(d->window(), [this, clipId] {
         // A clip chosen while "Comments" is open keeps that tab and shows the clip's notes.
         if (d->tabs->currentIndex() != kCommentsTab)
             d->tabs->setCurrentIndex(kClipTab);
@@ -479,7 +460,7 @@ void ClipViewer::ShowSelectedClip(qint64 clipId)
 
 void ClipViewer::SaveClipEdits()
 {
-    d->guarded([this] {
+    guard(d->window(), [this] {
         if (!d->store.isOpen())
             return;
         d->saveContent();
@@ -531,7 +512,7 @@ void ClipViewer::mnuClipFontClick()
         chosen = d->chooseFont(current);
     } else {
         bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, current, d->tabs->window(), QStringLiteral("Font"));
+        const QFont font = QFontDialog::getFont(&ok, current, d->window(), tr("Font"));
         if (ok)
             chosen = font;
     }
@@ -572,7 +553,7 @@ void ClipViewer::mnuSpellCheckClick()
         return;
     d->spelling.setPersonalWordsFile(QDir(d->store.dataDirectory()).filePath(QStringLiteral("spelling-words.txt")));
     if (!d->spelling.waitUntilReady()) {
-        d->report(QStringLiteral("No spelling dictionary is installed in %1.").arg(kDictionaryFolder));
+        showError(d->window(), tr("No spelling dictionary is installed in %1.").arg(kDictionaryFolder));
         return;
     }
     SpellCheckDialog dialog(*d->editor, d->spelling, d->tabs->window());
@@ -582,13 +563,8 @@ void ClipViewer::mnuSpellCheckClick()
         else
             dialog.exec();
     }
-    if (dialog.isFinished()) {
-        if (d->showMessage)
-            d->showMessage(QStringLiteral("The spelling check is complete."));
-        else
-            QMessageBox::information(d->tabs->window(), QStringLiteral("Spell Check"),
-                                     QStringLiteral("The spelling check is complete."));
-    }
+    if (dialog.isFinished())
+        MessageBoxes::current().information(d->window(), tr("Spell Check"), tr("The spelling check is complete."));
     d->editor->setFocus();
 }
 
@@ -618,11 +594,6 @@ bool ClipViewer::copyFromViewer()
 void ClipViewer::FitImageToView()
 {
     d->imageView->FitImageToView();
-}
-
-void ClipViewer::setMessageHandler(std::function<void(const QString &)> handler)
-{
-    d->showMessage = std::move(handler);
 }
 
 void ClipViewer::setFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser)

@@ -64,9 +64,7 @@ public:
     /// Lays the shown picture out again for the view's size (after the window or a splitter changed size).
     void FitImageToView();
 
-    // Seams for modal questions, replaceable by tests.
-    /// Shows an error message (default: a message box).
-    void setMessageHandler(std::function<void(const QString &)> handler);
+    // Seams for modal dialogs, replaceable by tests (message boxes go through MessageBoxes).
     /// Asks for a font (default: the font dialog); empty when cancelled.
     void setFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser);
     /// Runs the spell-check dialog once it has found the first word (default: exec()).

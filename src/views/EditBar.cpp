@@ -38,7 +38,7 @@ FontSizeBox::FontSizeBox(QWidget *parent)
     : QAbstractSpinBox(parent)
 {
     setObjectName(QStringLiteral("FontSize"));
-    setToolTip(QStringLiteral("Font Size"));
+    setToolTip(tr("Font Size"));
     setKeyboardTracking(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QString::number(m_size));
@@ -94,22 +94,23 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
     setMovable(false);
     setIconSize(QSize(16, 16));
 
-    connect(addButton("tbSaveClip", "Save Clip", "document-save"), &QAction::triggered, this, &EditBar::saveRequested);
-    connect(addButton("tbPrintClip", "Print Clip", "document-print"), &QAction::triggered, this,
+    connect(addButton("tbSaveClip", tr("Save Clip"), "document-save"), &QAction::triggered, this,
+            &EditBar::saveRequested);
+    connect(addButton("tbPrintClip", tr("Print Clip"), "document-print"), &QAction::triggered, this,
             &EditBar::printRequested);
     addSeparator();
-    connect(addButton("tbUndo", "Undo", "edit-undo"), &QAction::triggered, m_editor, &QTextEdit::undo);
-    m_cut = addButton("tbCut", "Cut", "edit-cut");
+    connect(addButton("tbUndo", tr("Undo"), "edit-undo"), &QAction::triggered, m_editor, &QTextEdit::undo);
+    m_cut = addButton("tbCut", tr("Cut"), "edit-cut");
     connect(m_cut, &QAction::triggered, this, &EditBar::cutRequested);
-    m_copy = addButton("tbCopyText", "Copy", "edit-copy");
+    m_copy = addButton("tbCopyText", tr("Copy"), "edit-copy");
     connect(m_copy, &QAction::triggered, this, &EditBar::copyRequested);
-    connect(addButton("tbPaste", "Paste", "edit-paste"), &QAction::triggered, this, &EditBar::pasteRequested);
+    connect(addButton("tbPaste", tr("Paste"), "edit-paste"), &QAction::triggered, this, &EditBar::pasteRequested);
     addSeparator();
 
     // QFontComboBox lists every family the font database offers, sorted, once at creation.
     m_fontName = new QFontComboBox(this);
     m_fontName->setObjectName(QStringLiteral("FontName"));
-    m_fontName->setToolTip(QStringLiteral("Font Name"));
+    m_fontName->setToolTip(tr("Font Name"));
     m_fontName->setEditable(false);
     addWidget(m_fontName);
     connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
@@ -133,7 +134,7 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
     connect(m_fontSize, &FontSizeBox::sizeRefused, this, &EditBar::fontSizeRefused);
     addSeparator();
 
-    m_bold = addButton("tbBold", "Bold", "format-text-bold", true);
+    m_bold = addButton("tbBold", tr("Bold"), "format-text-bold", true);
     connect(m_bold, &QAction::toggled, this, [this](bool on) {
         if (m_selectionUpdating)
             return;
@@ -141,7 +142,7 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);
         mergeFormat(format);
     });
-    m_italic = addButton("tbItalic", "Italic", "format-text-italic", true);
+    m_italic = addButton("tbItalic", tr("Italic"), "format-text-italic", true);
     connect(m_italic, &QAction::toggled, this, [this](bool on) {
         if (m_selectionUpdating)
             return;
@@ -149,7 +150,7 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
         format.setFontItalic(on);
         mergeFormat(format);
     });
-    m_underline = addButton("tbUnderline", "Underline", "format-text-underline", true);
+    m_underline = addButton("tbUnderline", tr("Underline"), "format-text-underline", true);
     connect(m_underline, &QAction::toggled, this, [this](bool on) {
         if (m_selectionUpdating)
             return;
@@ -158,18 +159,18 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
         mergeFormat(format);
     });
     addSeparator();
-    m_left = addButton("tbLeftAlign", "Align Left", "format-justify-left", true);
-    m_center = addButton("tbCenterAlign", "Center", "format-justify-center", true);
-    m_right = addButton("tbRightAlign", "Align Right", "format-justify-right", true);
+    m_left = addButton("tbLeftAlign", tr("Align Left"), "format-justify-left", true);
+    m_center = addButton("tbCenterAlign", tr("Center"), "format-justify-center", true);
+    m_right = addButton("tbRightAlign", tr("Align Right"), "format-justify-right", true);
     connect(m_left, &QAction::triggered, this, [this] { setAlignment(Qt::AlignLeft); });
     connect(m_center, &QAction::triggered, this, [this] { setAlignment(Qt::AlignHCenter); });
     connect(m_right, &QAction::triggered, this, [this] { setAlignment(Qt::AlignRight); });
-    m_bullets = addButton("tbBullets", "Bullets", "format-list-unordered", true);
+    m_bullets = addButton("tbBullets", tr("Bullets"), "format-list-unordered", true);
     connect(m_bullets, &QAction::toggled, this, &EditBar::toggleBullets);
     addSeparator();
-    connect(addButton("tbFontProps", "Font Properties", "preferences-desktop-font"), &QAction::triggered, this,
+    connect(addButton("tbFontProps", tr("Font Properties"), "preferences-desktop-font"), &QAction::triggered, this,
             &EditBar::fontDialogRequested);
-    connect(addButton("tbFullView", "Toggle full view", "view-fullscreen"), &QAction::triggered, this,
+    connect(addButton("tbFullView", tr("Toggle full view"), "view-fullscreen"), &QAction::triggered, this,
             &EditBar::fullViewRequested);
 
     connect(m_editor, &QTextEdit::currentCharFormatChanged, this, &EditBar::followSelection);
@@ -178,11 +179,11 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
     followSelection();
 }
 
-QAction *EditBar::addButton(const char *objectName, const char *text, const char *icon, bool checkable)
+QAction *EditBar::addButton(const char *objectName, const QString &text, const char *icon, bool checkable)
 {
-    QAction *action = addAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromLatin1(text));
+    QAction *action = addAction(QIcon::fromTheme(QString::fromLatin1(icon)), text);
     action->setObjectName(QString::fromLatin1(objectName));
-    action->setToolTip(QString::fromLatin1(text));
+    action->setToolTip(text);
     action->setCheckable(checkable);
     return action;
 }

@@ -70,7 +70,7 @@ signals:
     void fontSizeRefused(const QString &text);
 
 private:
-    QAction *addButton(const char *objectName, const char *text, const char *icon, bool checkable = false);
+    QAction *addButton(const char *objectName, const QString &text, const char *icon, bool checkable = false);
     void mergeFormat(const QTextCharFormat &format);
     void setAlignment(Qt::Alignment alignment);
     void toggleBullets(bool on);

@@ -19,43 +19,44 @@ SpellCheckDialog::SpellCheckDialog(QTextEdit &editor, SpellChecker &checker, QWi
     , m_checker(checker)
 {
     setObjectName(QStringLiteral("frmSpellCheck"));
-    setWindowTitle(QStringLiteral("Spell Check"));
+    setWindowTitle(tr("Spell Check"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Not in dictionary:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Not in dictionary:"), this), 0, 0);
     m_wordLabel = new QLabel(this);
     m_wordLabel->setObjectName(QStringLiteral("lblWord"));
     QFont bold = m_wordLabel->font();
     bold.setBold(true);
     m_wordLabel->setFont(bold);
     grid->addWidget(m_wordLabel, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Change &to:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Change &to:"), this), 1, 0);
     m_changeTo = new QLineEdit(this);
     m_changeTo->setObjectName(QStringLiteral("edtChangeTo"));
     grid->addWidget(m_changeTo, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Suggestions:"), this), 2, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("&Suggestions:"), this), 2, 0, Qt::AlignTop);
     m_suggestionList = new QListWidget(this);
     m_suggestionList->setObjectName(QStringLiteral("lstSuggestions"));
     grid->addWidget(m_suggestionList, 2, 1);
     connect(m_suggestionList, &QListWidget::currentTextChanged, m_changeTo, &QLineEdit::setText);
 
     auto *buttons = new QVBoxLayout;
-    const auto addButton = [this, buttons](const char *name, const char *text) {
-        auto *button = new QPushButton(QString::fromLatin1(text), this);
+    const auto addButton = [this, buttons](const char *name, const QString &text) {
+        auto *button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         buttons->addWidget(button);
         return button;
     };
-    connect(addButton("btnIgnore", "&Ignore"), &QPushButton::clicked, this, &SpellCheckDialog::ignore);
-    connect(addButton("btnIgnoreAll", "I&gnore All"), &QPushButton::clicked, this, &SpellCheckDialog::ignoreAll);
-    connect(addButton("btnAdd", "&Add to Dictionary"), &QPushButton::clicked, this, &SpellCheckDialog::addToDictionary);
-    QPushButton *change = addButton("btnChange", "&Change");
+    connect(addButton("btnIgnore", tr("&Ignore")), &QPushButton::clicked, this, &SpellCheckDialog::ignore);
+    connect(addButton("btnIgnoreAll", tr("I&gnore All")), &QPushButton::clicked, this, &SpellCheckDialog::ignoreAll);
+    connect(addButton("btnAdd", tr("&Add to Dictionary")), &QPushButton::clicked, this,
+            &SpellCheckDialog::addToDictionary);
+    QPushButton *change = addButton("btnChange", tr("&Change"));
     change->setDefault(true);
     connect(change, &QPushButton::clicked, this, [this] { replace(replacement()); });
-    connect(addButton("btnChangeAll", "Change A&ll"), &QPushButton::clicked, this,
+    connect(addButton("btnChangeAll", tr("Change A&ll")), &QPushButton::clicked, this,
             [this] { replaceAll(replacement()); });
     buttons->addStretch();
-    connect(addButton("btnClose", "Close"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(addButton("btnClose", tr("Close")), &QPushButton::clicked, this, &QDialog::reject);
     grid->addLayout(buttons, 0, 2, 3, 1);
 }
 

@@ -6,13 +6,20 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "store/ClipStore.h"
+#include "support/FakeMessageBoxes.h"
+#include "views/CategoryTree.h"
 #include "views/ClipList.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
 
 using namespace nim;
 
@@ -28,6 +35,8 @@ private slots:
     void commandItems_data();
     void commandItems();
     void objectNamesAreUnique();
+    void everyEnabledItemHasAHandler();
+    void failingCommandIsShownAndWindowGoesOn();
     void captureOnIsRememberedAndShared();
     void filterSelectedClipsMovesByRule();
 
@@ -40,7 +49,11 @@ private:
         return content;
     }
 
+    /// Every item of the main menu (submenus included), the popups, the tray menu and the toolbar.
+    QList<QAction *> allItems() const;
+
     QTemporaryDir m_dir;
+    FakeMessageBoxes m_boxes;
     FakePlatform m_platform;
     FakeUserSettings m_userSettings;
     FakeSecretStore m_secrets;
@@ -100,9 +113,10 @@ void TestMainWindow::commandItems_data()
     QTest::newRow("delete") << "mnuDelete"
                             << "&Delete"
                             << "Shift+Del" << false;
+    // Commands whose work is not there yet start disabled, whatever the table says.
     QTest::newRow("search") << "mnuSearchClips"
                             << "&Search Clips..."
-                            << "Ctrl+Alt+F" << true;
+                            << "Ctrl+Alt+F" << false;
     QTest::newRow("full pane") << "mnuFullPane"
                                << "&Full Pane View"
                                << "F11" << true;
@@ -111,10 +125,13 @@ void TestMainWindow::commandItems_data()
                                   << "Ctrl+Ins" << true;
     QTest::newRow("capture area") << "mnuCaptureArea"
                                   << "Capture Screen Area"
-                                  << "Ctrl+Shift+F12" << true;
+                                  << "Ctrl+Shift+F12" << false;
     QTest::newRow("list copy") << "popCopy"
                                << "&Copy Clip"
-                               << "Ctrl+C" << true;
+                               << "Ctrl+C" << false;
+    QTest::newRow("rules") << "mnuRules"
+                           << "&Filters / Rules"
+                           << "" << true;
     QTest::newRow("tray exit") << "ExitNimbrelle1"
                                << "Exit Nimbrelle"
                                << "" << true;
@@ -149,6 +166,81 @@ void TestMainWindow::objectNamesAreUnique()
         names.insert(action->objectName());
     }
     QVERIFY(names.size() > 100);
+}
+
+QList<QAction *> TestMainWindow::allItems() const
+{
+    QList<QAction *> items;
+    std::function<void(const QList<QAction *> &)> add = [&](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            if (QMenu *submenu = action->menu())
+                add(submenu->actions());
+            else
+                items.append(action);
+        }
+    };
+    add(m_window->menuBar()->actions());
+    for (const char *popup : {"CatPop", "DetPop", "ViewerPopup", "pop1"}) {
+        auto *menu = m_window->findChild<QMenu *>(QString::fromLatin1(popup));
+        if (!menu)
+            qFatal("no popup %s", popup);
+        add(menu->actions());
+    }
+    add(m_window->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions());
+    return items;
+}
+
+void TestMainWindow::everyEnabledItemHasAHandler()
+{
+    const auto check = [this](const char *state) {
+        const QList<QAction *> items = allItems();
+        QVERIFY(items.size() > 100);
+        for (QAction *item : items) {
+            const QString where = QStringLiteral("%1: %2").arg(QLatin1String(state), item->objectName());
+            const Command command = m_window->commandOf(item);
+            QVERIFY2(command != Command::Count, qPrintable(where));
+            if (item->isEnabled())
+                QVERIFY2(m_window->hasHandler(command), qPrintable(where));
+        }
+    };
+    check("at start");
+
+    // The views enable their commands as the selection changes; those without a handler stay off.
+    m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("https://example.org/page")));
+    m_window->clipList().mnuSelectAllClick();
+    check("clips selected");
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuDelete"))->isEnabled());
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
+
+    m_window->clipList().selectClip(m_window->store().clipsInCategory(2).first().id);
+    check("one clip shown");
+    m_window->categoryTree().UpdateCategoryCommands();
+    check("categories updated");
+    auto *tray = m_window->findChild<QMenu *>(QStringLiteral("pop1"));
+    emit tray->aboutToShow();
+    check("tray menu shown");
+}
+
+void TestMainWindow::failingCommandIsShownAndWindowGoesOn()
+{
+    // With the store closed behind its back, Pack Database fails with a database error.
+    m_window->store().close();
+    m_window->findChild<QAction *>(QStringLiteral("mnuPackDatabase"))->trigger();
+    QCOMPARE(m_boxes.boxes().size(), 1);
+    const FakeMessageBoxes::Box &box = m_boxes.boxes().first();
+    QCOMPARE(box.kind, FakeMessageBoxes::Kind::Critical);
+    QCOMPARE(box.title, QStringLiteral("Nimbrelle"));
+    QVERIFY2(box.text.contains(QLatin1String("not open")), qPrintable(box.text));
+    QCOMPARE(box.parent, m_window.get());
+
+    // The command ended there; the window still runs the next one.
+    auto *fullPane = m_window->findChild<QAction *>(QStringLiteral("mnuFullPane"));
+    fullPane->trigger();
+    QVERIFY(fullPane->isChecked());
+    QCOMPARE(m_boxes.boxes().size(), 1);
 }
 
 void TestMainWindow::captureOnIsRememberedAndShared()

@@ -4,6 +4,7 @@
 #include "dialogs/TfrmCatProps.h"
 #include "dialogs/TfrmSplash.h"
 #include "dialogs/UpdateCheck.h"
+#include "support/FakeMessageBoxes.h"
 #include "support/TempStore.h"
 
 #include <QCoreApplication>
@@ -247,8 +248,10 @@ void TestFrame::aboutCredits()
     QTest::mouseClick(about.creditsButton(), Qt::LeftButton);
     QVERIFY(modal);
     QVERIFY(hasOk);
-    for (const char *name : {"Qt", "SQLite", "PCRE2", "Hunspell", "libemf2svg", "QtKeychain", "libcurl"})
+    for (const char *name : {"Qt", "SQLite", "PCRE2", "Hunspell", "libemf2svg", "QtKeychain"})
         QVERIFY2(text.contains(QLatin1String(name)), name);
+    // Nothing that the program does not use: mail is not sent yet.
+    QVERIFY2(!text.contains(QLatin1String("libcurl")), qPrintable(text));
 }
 
 void TestFrame::helpTopicsMapToPages_data()
@@ -355,23 +358,22 @@ void TestFrame::updateUrl()
 void TestFrame::checkForUpdateFromSettings()
 {
     test::TempStore temp;
-    QStringList told;
-    const auto inform = [&](const QString &message) {
-        told << message;
-    };
+    FakeMessageBoxes boxes;
 
-    QVERIFY(CheckforUpdateUrl(temp.store, nullptr, inform).isEmpty());
-    QCOMPARE(told.size(), 1);
-    QVERIFY(told.first().contains(QStringLiteral("UpdateURL")));
+    QVERIFY(CheckforUpdateUrl(temp.store, nullptr).isEmpty());
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY(boxes.texts().first().contains(QStringLiteral("UpdateURL")));
+    QCOMPARE(boxes.boxes().first().kind, FakeMessageBoxes::Kind::Information);
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Check for Update"));
 
     temp.store.WriteSetting(QStringLiteral("UpdateURL"), QStringLiteral("ftp://example.org"));
-    QVERIFY(CheckforUpdateUrl(temp.store, nullptr, inform).isEmpty());
-    QCOMPARE(told.size(), 2);
+    QVERIFY(CheckforUpdateUrl(temp.store, nullptr).isEmpty());
+    QCOMPARE(boxes.texts().size(), 2);
 
     temp.store.WriteSetting(QStringLiteral("UpdateURL"), QStringLiteral("https://example.org/nimbrelle"));
-    QCOMPARE(CheckforUpdateUrl(temp.store, nullptr, inform),
+    QCOMPARE(CheckforUpdateUrl(temp.store, nullptr),
              QUrl(QStringLiteral("https://example.org/nimbrelle/vercheck.php?v=4.1")));
-    QCOMPARE(told.size(), 2);
+    QCOMPARE(boxes.texts().size(), 2);
 }
 
 QTEST_MAIN(TestFrame)

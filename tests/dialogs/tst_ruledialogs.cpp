@@ -2,6 +2,7 @@
 #include "dialogs/TfrmNewRule.h"
 #include "dialogs/TfrmRules.h"
 #include "dialogs/TfrmSrchRepAdv.h"
+#include "support/FakeMessageBoxes.h"
 #include "support/TempStore.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ private:
     qint64 m_work = 0;
     qint64 m_sub = 0;
     qint64 m_trash = 0;
-    QStringList m_errors;
+    FakeMessageBoxes m_boxes;
 };
 
 void TestRuleDialogs::init()
@@ -101,7 +102,7 @@ void TestRuleDialogs::init()
     m_temp->store.insertCategory(0, QStringLiteral("Nimbrelle"));
     m_work = m_temp->store.insertCategory(0, QStringLiteral("Work"));
     m_sub = m_temp->store.insertCategory(m_work, QStringLiteral("Projects"));
-    m_errors.clear();
+    m_boxes.clear();
 }
 
 void TestRuleDialogs::cleanup()
@@ -112,7 +113,6 @@ void TestRuleDialogs::cleanup()
 void TestRuleDialogs::newRuleStoresItsForm()
 {
     TfrmNewRule dialog(m_temp->store);
-    dialog.setErrorHandler([this](const QString &message) { m_errors << message; });
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Rule"));
     QVERIFY(child<QCheckBox>(&dialog, "chkTransfer")->isChecked());
     QCOMPARE(child<QPushButton>(&dialog, "btnExpand")->toolTip(), QStringLiteral("Expand..."));
@@ -136,7 +136,7 @@ void TestRuleDialogs::newRuleStoresItsForm()
     type(&dialog, "edtPasteWin", QStringLiteral("Notes - Editor"));
     click(&dialog, "btnSave");
 
-    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(m_boxes.texts(), QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString name = QStringLiteral("Browser");
     const QStringList expected = {"1",           "0",
@@ -214,7 +214,6 @@ void TestRuleDialogs::refusals()
         click(&existing, "btnSave");
     }
     TfrmNewRule dialog(m_temp->store);
-    dialog.setErrorHandler([this](const QString &text) { m_errors << text; });
     type(&dialog, "edtRuleName", name);
     if (chooseCategory)
         ::chooseCategory(&dialog, QStringLiteral("Work"));
@@ -223,8 +222,8 @@ void TestRuleDialogs::refusals()
     tick(&dialog, "chkPaste", paste);
     click(&dialog, "btnSave");
 
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.first().contains(message, Qt::CaseInsensitive), qPrintable(m_errors.first()));
+    QCOMPARE(m_boxes.texts().size(), 1);
+    QVERIFY2(m_boxes.texts().first().contains(message, Qt::CaseInsensitive), qPrintable(m_boxes.texts().first()));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(m_temp->count(QStringLiteral("SELECT COUNT(*) FROM RULES")), 1);
     QCOMPARE(ruleSeq(), QStringLiteral("existing\r\n"));
@@ -295,10 +294,8 @@ void TestRuleDialogs::advancedListKeepsPairsInStep()
     type(&dialog, "edtReplace", QStringLiteral("b"));
 
     QList<ReplacementPair> opened;
-    QStringList advancedErrors;
     QString selectedSearch;
     dialog.setAdvancedRunner([&](TfrmSrchRepAdv &advanced) {
-        advanced.setErrorHandler([&](const QString &text) { advancedErrors << text; });
         opened = advanced.pairs();
         type(&advanced, "edtSearch", QStringLiteral("b"));
         type(&advanced, "edtReplace", QString());
@@ -321,8 +318,9 @@ void TestRuleDialogs::advancedListKeepsPairsInStep()
 
     QCOMPARE(opened, QList<ReplacementPair>({{"a", "b"}}));
     QCOMPARE(selectedSearch, QStringLiteral("a"));
-    QCOMPARE(advancedErrors.size(), 1);
-    QVERIFY2(advancedErrors.first().contains(QLatin1String("[x")), qPrintable(advancedErrors.first()));
+    QCOMPARE(m_boxes.texts().size(), 1);
+    QVERIFY2(m_boxes.texts().first().contains(QLatin1String("[x")), qPrintable(m_boxes.texts().first()));
+    QCOMPARE(m_boxes.boxes().first().title, QStringLiteral("Advanced String Replacement"));
     QCOMPARE(child<QLineEdit>(&dialog, "edtSearch")->text(), QStringLiteral("a"));
     QCOMPARE(child<QLineEdit>(&dialog, "edtReplace")->text(), QStringLiteral("B"));
     QCOMPARE(child<QLabel>(&dialog, "lblMorePairs")->text(), QStringLiteral("+2 more"));
@@ -389,11 +387,12 @@ void TestRuleDialogs::rulesListOrderAndDelete()
     QCOMPARE(ruleSeq(), QStringLiteral("b\r\nadopted\r\na\r\nnew one\r\n"));
 
     // Delete asks first.
-    bool answer = false;
-    rules.setDeleteConfirmation([&answer](const QString &) { return answer; });
+    m_boxes.clear();
+    m_boxes.answerNext(false);
     click(&rules, "btnDelete");
+    QCOMPARE(m_boxes.texts(), QStringList{QStringLiteral("Delete the rule \"adopted\"?")});
     QCOMPARE(names().size(), 4);
-    answer = true;
+    m_boxes.answerNext(true);
     click(&rules, "btnDelete");
     QCOMPARE(names(), QStringList({"b", "a", "new one"}));
     QCOMPARE(ruleSeq(), QStringLiteral("b\r\na\r\nnew one\r\n"));

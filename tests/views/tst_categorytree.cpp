@@ -7,6 +7,7 @@
 #include "platform/fake/FakeUserSettings.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
+#include "support/FakeMessageBoxes.h"
 #include "views/CategoryTree.h"
 #include "views/CategoryTreeState.h"
 
@@ -88,8 +89,7 @@ private:
     FakeUserSettings m_userSettings;
     FakeSecretStore m_secrets;
     std::unique_ptr<TfrmMain> m_window;
-    QStringList m_messages;
-    bool m_answer = true;
+    FakeMessageBoxes m_boxes;
     QString m_nextName;
     int m_nameDialogs = 0;
 };
@@ -100,13 +100,8 @@ void TestCategoryTree::start()
     CommandLine line;
     line.dataDir = m_dir.path();
     m_window->FormCreate(line);
-    tree().setMessageHandler([this](CategoryTree::MessageKind, const QString &text) {
-        m_messages.append(text);
-        return m_answer;
-    });
     tree().setNameDialogRunner([this](TfrmCategoryName &dialog) {
         ++m_nameDialogs;
-        dialog.setErrorHandler([this](const QString &text) { m_messages.append(text); });
         if (m_nextName.isNull()) {
             dialog.reject();
             return false;
@@ -127,8 +122,8 @@ void TestCategoryTree::restart()
 void TestCategoryTree::init()
 {
     QVERIFY(m_dir.isValid());
-    m_messages.clear();
-    m_answer = true;
+    m_boxes.clear();
+    m_boxes.setAnswer(true);
     m_nextName = QString();
     m_nameDialogs = 0;
     start();
@@ -219,7 +214,7 @@ void TestCategoryTree::firstStartBuildsTreeAndWelcomeClip()
     QCOMPARE(tree().ShownCategoryName(), QStringLiteral("Nimbrelle"));
     QCOMPARE(view()->currentItem(), top->child(0));
     QVERIFY(top->child(0)->font(0).bold());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
 
     const QList<Clip> clips = m_window->store().clipsInCategory(kDefault);
     QCOMPARE(clips.size(), 1);
@@ -299,7 +294,7 @@ void TestCategoryTree::refusals()
     m_nextName = QStringLiteral("Renamed");
     // Run the command as a key or a stale popup item would, whatever its enabled state.
     m_window->runCommand(Command(command));
-    QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(m_boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_nameDialogs, 0);
     QCOMPARE(tree().categoryIdsInTreeOrder(), before);
     QCOMPARE(m_window->store().categories().size(), 2);
@@ -332,7 +327,7 @@ void TestCategoryTree::newCategoryAndNameLimit()
     m_nextName = name;
     action("mnuNewCat")->trigger();
     QCOMPARE(m_nameDialogs, 1);
-    QCOMPARE(m_messages, name.size() > 38 ? QStringList{kTooLong} : QStringList());
+    QCOMPARE(m_boxes.texts(), name.size() > 38 ? QStringList{kTooLong} : QStringList());
     const QList<Category> rows = m_window->store().categories();
     QCOMPARE(rows.size(), created ? 3 : 2);
     if (!created)
@@ -391,7 +386,7 @@ void TestCategoryTree::setAsDefaultMovesMarker()
     focus(work);
     QVERIFY(!action("mnuSetDefault")->isChecked());
     action("mnuSetDefault")->trigger();
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
     QCOMPARE(tree().DefaultCategoryId(), work);
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("DefCat40")), QString::number(work));
     QCOMPARE(changed.size(), 1);
@@ -405,7 +400,7 @@ void TestCategoryTree::setAsDefaultMovesMarker()
     QVERIFY(!action("mnuSetDefault")->isChecked());
     focus(work);
     action("mnuDeleteCat")->trigger();
-    QCOMPARE(m_messages, QStringList{kDefaultDelete});
+    QCOMPARE(m_boxes.texts(), QStringList{kDefaultDelete});
 }
 
 void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
@@ -414,7 +409,7 @@ void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
     const qint64 empty = newCategory(0, QStringLiteral("Empty"));
     focus(empty);
     action("mnuDeleteCat")->trigger();
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
     QVERIFY(!node(empty));
     QVERIFY(!store.categoryExists(empty));
 
@@ -423,13 +418,14 @@ void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
     const qint64 clip = addClip(child, QStringLiteral("deep"));
     const qint64 kept = addClip(kDefault, QStringLiteral("kept"));
     focus(parent);
-    m_answer = false;
+    m_boxes.setAnswer(false);
     action("mnuDeleteCat")->trigger();
-    QCOMPARE(m_messages, QStringList{kDeleteWarning});
+    QCOMPARE(m_boxes.texts(), QStringList{kDeleteWarning});
+    QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::WarningQuestion);
     QVERIFY(node(parent) && node(child));
     QVERIFY(store.clip(clip));
 
-    m_answer = true;
+    m_boxes.setAnswer(true);
     focus(parent);
     action("mnuDeleteCat")->trigger();
     QVERIFY(!node(parent) && !node(child));
@@ -445,11 +441,11 @@ void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
     const qint64 inner = newCategory(holder, QStringLiteral("Inner"));
     focus(inner);
     action("mnuSetDefault")->trigger();
-    m_messages.clear();
+    m_boxes.clear();
     focus(holder);
     action("mnuDeleteCat")->trigger();
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY(m_messages.first().endsWith(
+    QCOMPARE(m_boxes.texts().size(), 1);
+    QVERIFY(m_boxes.texts().first().endsWith(
         QStringLiteral("Please make another category the default before deleting this one.")));
     QVERIFY(node(holder) && store.categoryExists(inner));
 }
@@ -777,12 +773,13 @@ void TestCategoryTree::emptyTrashBackupPack()
     restart();
     QVERIFY(action("mnuEmptyTrash")->isEnabled());
 
-    m_answer = false;
+    m_boxes.setAnswer(false);
     action("mnuEmptyTrash")->trigger();
-    QCOMPARE(m_messages, QStringList{kEmptyTrash});
+    QCOMPARE(m_boxes.texts(), QStringList{kEmptyTrash});
+    QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::Question);
     QCOMPARE(m_window->store().clipCount(kTrash), qint64(2));
 
-    m_answer = true;
+    m_boxes.setAnswer(true);
     focus(kTrash);
     QSignalSpy selected(&tree(), &CategoryTree::categorySelected);
     action("tbEmptyTrash")->trigger();
@@ -792,21 +789,21 @@ void TestCategoryTree::emptyTrashBackupPack()
     QCOMPARE(selected.first().first().toLongLong(), kTrash);
 
     // An empty Trash still asks.
-    m_messages.clear();
+    m_boxes.clear();
     tree().EmptyTrash1Click();
-    QCOMPARE(m_messages, QStringList{kEmptyTrash});
+    QCOMPARE(m_boxes.texts(), QStringList{kEmptyTrash});
 
-    m_messages.clear();
+    m_boxes.clear();
     action("mnuBackupDatabase")->trigger();
-    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_boxes.texts().size(), 1);
     const QString prefix = QStringLiteral("Database Files Backed Up to ") + m_dir.path() + QStringLiteral("/Backups/");
-    QVERIFY2(m_messages.first().startsWith(prefix), qPrintable(m_messages.first()));
-    const QString folder = m_messages.first().mid(QStringLiteral("Database Files Backed Up to ").size());
+    QVERIFY2(m_boxes.texts().first().startsWith(prefix), qPrintable(m_boxes.texts().first()));
+    const QString folder = m_boxes.texts().first().mid(QStringLiteral("Database Files Backed Up to ").size());
     QVERIFY(QFile::exists(folder + QStringLiteral("/nimbrelle.db3")));
 
-    m_messages.clear();
+    m_boxes.clear();
     action("mnuPackDatabase")->trigger();
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
     QVERIFY(m_window->store().isOpen());
 }
 

@@ -9,8 +9,10 @@
 #include "views/ClipListModel.h"
 
 #include <QAction>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +153,8 @@ void TestClipListInMainWindow::commandsFollowTheSelection()
     QFETCH(bool, textCommands);
     const qint64 text = addClip(m_work, QStringLiteral("words"));
     const qint64 image = addClip(m_work, QStringLiteral("picture"), QStringLiteral("Bitmap"));
+    // What the list decides for each command (it sends changes only; a command never sent stays off).
+    QSignalSpy decisions(&m_window->clipList(), &ClipList::commandEnabledChanged);
     show(m_work);
     // Start from the opposite state, so every item has to change.
     m_window->clipList().selectClip(type == QLatin1String("Text") ? image : text);
@@ -159,15 +163,27 @@ void TestClipListInMainWindow::commandsFollowTheSelection()
     else
         m_window->clipList().selectClip(type == QLatin1String("Text") ? text : image);
 
+    QHash<int, bool> decided;
+    for (const QList<QVariant> &arguments : std::as_const(decisions))
+        decided.insert(int(arguments.at(0).value<Command>()), arguments.at(1).toBool());
+    // The window shows the list's decision, except that a command without a handler stays disabled.
+    const auto check = [&](const char *name, bool expected) {
+        const Command command = m_window->commandOf(action(name));
+        QVERIFY2(decided.value(int(command), false) == expected, name);
+        QVERIFY2(action(name)->isEnabled() == (expected && m_window->hasHandler(command)), name);
+    };
     for (const char *name : {"mnuDelete", "popDelete", "tbDelete", "mnuItemProps", "popItemProps", "tbItemProps",
                              "mnuCopy", "tbCopy", "mnuCut", "mnuSaveAs", "mnuSMTP", "tbSMTP", "mnuPrint",
                              "mnuPrintPreview", "mnuPrintSelected", "mnuFilterSelected"})
-        QVERIFY2(action(name)->isEnabled() == clipCommands, name);
+        check(name, clipCommands);
     for (const char *name :
          {"mnuMergeToClip", "mnuMergeToFile", "popMergeToClip", "popMergeToFile", "tbReformat", "mnuReformat",
           "mnuFindWithin", "mnuReplaceWithin", "mnuUpperCase", "mnuToggleCase", "mnuSpellCheck", "tbSpellCheck"})
-        QVERIFY2(action(name)->isEnabled() == textCommands, name);
-    QVERIFY(!action("mnuLaunchURL")->isEnabled());
+        check(name, textCommands);
+    check("mnuLaunchURL", false);
+    // Delete and Spell Check have their work already: they follow the selection in the window too.
+    QCOMPARE(action("mnuDelete")->isEnabled(), clipCommands);
+    QCOMPARE(action("mnuSpellCheck")->isEnabled(), textCommands);
 }
 
 void TestClipListInMainWindow::hotkeyItemsOnlyMenu()

@@ -7,6 +7,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
+#include "support/FakeMessageBoxes.h"
 #include "views/ClipEditor.h"
 #include "views/ClipViewer.h"
 #include "views/EditBar.h"
@@ -114,7 +115,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<ClipViewer> m_viewer;
-    QStringList m_messages;
+    FakeMessageBoxes m_boxes;
     qint64 m_category = 0;
 };
 
@@ -130,8 +131,7 @@ void TestViewer::init()
     m_viewer = std::make_unique<ClipViewer>(m_store, *m_settings, m_window.get());
     m_viewer->widget()->setGeometry(0, 0, 600, 400);
     m_viewer->setClipboard(&m_clipboard);
-    m_messages.clear();
-    m_viewer->setMessageHandler([this](const QString &message) { m_messages.append(message); });
+    m_boxes.clear();
 }
 
 void TestViewer::cleanup()
@@ -227,7 +227,7 @@ void TestViewer::showsEachTypeOnItsPage()
     }
     QCOMPARE(spellCheckOn, !picture);
     QCOMPARE(clipFontOn, !picture);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
 }
 
 void TestViewer::commentsTabStaysWhenAnotherClipIsShown()
@@ -393,14 +393,15 @@ void TestViewer::fontSizeMustBeAnInteger()
     line->selectAll();
     QTest::keyClicks(line, QStringLiteral("10.5"));
     QTest::keyClick(line, Qt::Key_Return);
-    QCOMPARE(m_messages, QStringList{QStringLiteral("'10.5' is not a valid integer value")});
+    QCOMPARE(m_boxes.texts(), QStringList{QStringLiteral("'10.5' is not a valid integer value")});
+    QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::Critical);
     QCOMPARE(line->text(), QStringLiteral("10"));
     QCOMPARE(QTextCursor(editor()->document()).charFormat().fontPointSize(), 10.0);
 
     line->selectAll();
     QTest::keyClicks(line, QStringLiteral("14"));
     QTest::keyClick(line, Qt::Key_Return);
-    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_boxes.texts().size(), 1);
     QTextCursor check(editor()->document());
     check.setPosition(3);
     QCOMPARE(check.charFormat().fontPointSize(), 14.0);
@@ -626,7 +627,7 @@ void TestViewer::spellCheckReplaceAndIgnore()
     m_viewer->mnuSpellCheckClick();
     QCOMPARE(words, (QStringList{QStringLiteral("tset"), QStringLiteral("speling"), QStringLiteral("tset")}));
     QCOMPARE(editor()->toPlainText(), QStringLiteral("A test of speling and tset again"));
-    QCOMPARE(m_messages, QStringList{QStringLiteral("The spelling check is complete.")});
+    QCOMPARE(m_boxes.texts(), QStringList{QStringLiteral("The spelling check is complete.")});
 
     // The word ignored for the session is no longer asked about; Change All replaces every occurrence.
     editor()->setPlainText(QStringLiteral("recieve tset and recieve"));
@@ -648,13 +649,15 @@ void TestViewer::spellCheckOfCorrectTextSaysComplete()
     m_viewer->setSpellDialogRunner([&ran](SpellCheckDialog &) { ran = true; });
     m_viewer->mnuSpellCheckClick();
     QVERIFY(!ran);
-    QCOMPARE(m_messages, QStringList{QStringLiteral("The spelling check is complete.")});
+    QCOMPARE(m_boxes.texts(), QStringList{QStringLiteral("The spelling check is complete.")});
+    QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::Information);
+    QCOMPARE(m_boxes.boxes().first().title, QStringLiteral("Spell Check"));
 
     // Not on a picture.
-    m_messages.clear();
+    m_boxes.clear();
     m_viewer->ShowSelectedClip(addClip(cliptype::Bitmap, bitmapFile(3, 3)));
     m_viewer->mnuSpellCheckClick();
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
 }
 
 void TestViewer::addedWordsAreKept()

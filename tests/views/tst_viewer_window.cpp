@@ -5,6 +5,7 @@
 #include "platform/fake/FakeUserSettings.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
+#include "support/FakeMessageBoxes.h"
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
@@ -54,17 +55,19 @@ private:
     FakePlatform m_platform;
     FakeUserSettings m_userSettings;
     FakeSecretStore m_secrets;
+    FakeMessageBoxes m_boxes;
     std::unique_ptr<TfrmMain> m_window;
 };
 
 void TestViewerWindow::init()
 {
+    // Nothing here should need a message box.
+    m_boxes.setOnShow([](const FakeMessageBoxes::Box &box) { QFAIL(qPrintable(box.text)); });
     m_platform.fakeDesktop().setForeground(QStringLiteral("Text Editor"));
     m_window = std::make_unique<TfrmMain>(m_platform, m_userSettings, m_secrets);
     CommandLine line;
     line.dataDir = m_dir.path();
     m_window->FormCreate(line);
-    m_window->clipViewer().setMessageHandler([](const QString &message) { QFAIL(qPrintable(message)); });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
