@@ -1,6 +1,7 @@
 #include "views/ClipViewer.h"
 #include "capture/CapturePipeline.h"
 #include "platform/Clipboard.h"
+#include "richtext/MetafileRenderer.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -151,6 +152,7 @@ struct ClipViewer::Private
     qint64 clipId = 0;
     QString clipType;
     PictureBuffer picture;
+    MetafileRenderer metafiles;
     bool fullPane = false;
     bool showing = false;
 
@@ -208,6 +210,7 @@ void ClipViewer::Private::clear()
     clipId = 0;
     clipType.clear();
     picture.clear();
+    metafiles.cancel();
     imageView->setImage(QImage());
     setDocument(new QTextDocument(tabs));
     memo->clear();
@@ -241,6 +244,7 @@ void ClipViewer::Private::show(qint64 id)
         showPicture(clipType, content);
     } else {
         picture.clear();
+        metafiles.cancel();
         imageView->setImage(QImage());
         showText(content);
     }
@@ -285,7 +289,14 @@ void ClipViewer::Private::showPicture(const QString &type, const QByteArray &con
         picture.loadMetafile(content);
     else
         picture.loadBitmap(content);
-    imageView->setImage(picture.image());
+    if (picture.kind() == PictureBuffer::Kind::Metafile) {
+        // The helper draws the metafile while the window goes on; the view stays empty until it is done.
+        imageView->setImage(QImage());
+        metafiles.start(picture.serialize(), picture.dimensions());
+    } else {
+        metafiles.cancel();
+        imageView->setImage(picture.image());
+    }
     setDocument(new QTextDocument(tabs));
 }
 
@@ -432,6 +443,7 @@ ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidg
             self->d->guarded([p = self->d.get()] { p->saveNotes(true); });
     };
 
+    connect(&d->metafiles, &MetafileRenderer::finished, d->imageView, &ImageView::setImage);
     connect(d->editBar, &EditBar::saveRequested, this, &ClipViewer::SaveClipEdits);
     connect(d->editBar, &EditBar::printRequested, this, &ClipViewer::printRequested);
     connect(d->editBar, &EditBar::cutRequested, this, [p] { p->copyText(true); });
@@ -608,7 +620,9 @@ bool ClipViewer::copyFromViewer()
     if (!imageViewerVisible() || d->picture.isEmpty() || !d->clipboard)
         return false;
     ClipboardContent content;
-    content.bitmap = d->picture.image();
+    // A metafile that has been drawn is on the screen; one still being drawn is drawn again here.
+    const bool drawn = d->picture.kind() == PictureBuffer::Kind::Metafile && !d->metafiles.isRunning();
+    content.bitmap = drawn ? d->imageView->image() : d->picture.image();
     if (d->picture.kind() == PictureBuffer::Kind::Metafile)
         content.enhMetafile = d->picture.serialize();
     d->clipboard->write(content);
