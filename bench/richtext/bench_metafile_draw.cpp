@@ -1,17 +1,23 @@
 // Drawing a typical metafile (a diagram of boxes, arrows, a chart and a few lines of text, 45 KB, as LibreOffice
 // Draw writes it; see data/drawing.svg): in this process with libemf2svg and Qt SVG, as the program used to, and
-// through the metafile helper, as it does now. Then this process's resident memory after drawing 300 different
-// metafiles (the text in another size each time) each way, and once the pictures are dropped.
+// through the metafile helper, as it does now; for the viewer, how long starting the helper holds up the window's
+// thread and how long until the picture arrives. Then this process's resident memory after drawing 300 variants
+// (the text in another size each time, the picture one to five times as large) each way, and once the pictures
+// are dropped.
 #include "BenchSupport.h"
 
 #include "richtext/EmfConverter.h"
 #include "richtext/MetafileRenderer.h"
 #include "richtext/PictureBuffer.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -51,16 +57,17 @@ QByteArray withTallerFonts(QByteArray emf, int step)
     return emf;
 }
 
-/// Draws kMetafiles variants of `emf` with `draw` and reports the growth of the resident memory, then drops them.
+/// Draws kMetafiles variants of `emf` at one to five times its size with `draw`, keeping the last few pictures
+/// as a window would, and reports the growth of the resident memory, then again once the pictures are dropped.
 template <typename Draw>
 bool reportMemory(const char *name, const QByteArray &emf, Draw draw)
 {
     bool ok = true;
     const double before = residentMiB();
     {
-        QList<QImage> shown; // the viewer shows one picture at a time; keep the last few as a window would
+        QList<QImage> shown;
         for (int i = 0; i < kMetafiles; ++i) {
-            const QImage image = draw(withTallerFonts(emf, i));
+            const QImage image = draw(withTallerFonts(emf, i), i % 5 + 1);
             ok = ok && !image.isNull();
             shown.append(image);
             if (shown.size() > 3) {
@@ -97,17 +104,39 @@ int main(int argc, char **argv)
 
     // The helper first, so that this process has not drawn any text yet when its memory is measured.
     ok = reportMemory("metafile_helper", emf,
-                      [&](const QByteArray &variant) { return nim::MetafileRenderer::render(variant, size); }) &&
+                      [&](const QByteArray &variant, int scale) {
+                          return nim::MetafileRenderer::render(variant, size * scale);
+                      }) &&
          ok;
-    ok = reportMemory("metafile_in_process", emf,
-                      [&](const QByteArray &variant) { return nim::EmfConverter::toImage(variant, size); }) &&
+    ok = reportMemory(
+             "metafile_in_process", emf,
+             [&](const QByteArray &variant, int scale) { return nim::EmfConverter::toImage(variant, size * scale); }) &&
          ok;
 
     const double helper =
         nim::bench::medianMilliseconds(25, [&] { ok = !nim::MetafileRenderer::render(emf, size).isNull() && ok; });
     const double inProcess =
         nim::bench::medianMilliseconds(25, [&] { ok = !nim::EmfConverter::toImage(emf, size).isNull() && ok; });
+    // What the viewer's thread spends on a metafile now: starting the helper; the picture comes in later.
+    nim::MetafileRenderer renderer;
+    QEventLoop loop;
+    QObject::connect(&renderer, &nim::MetafileRenderer::finished, &loop, [&](const QImage &image) {
+        ok = !image.isNull() && ok;
+        loop.quit();
+    });
+    std::vector<double> starts;
+    const double startToPicture = nim::bench::medianMilliseconds(25, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        renderer.start(emf, size);
+        starts.push_back(double(timer.nsecsElapsed()) / 1e6);
+        loop.exec();
+    });
+    std::nth_element(starts.begin(), starts.begin() + starts.size() / 2, starts.end());
+
     nim::bench::report("metafile_draw_in_process", inProcess, "ms");
     nim::bench::report("metafile_draw_helper", helper, "ms");
+    nim::bench::report("metafile_helper_start_blocks", starts[starts.size() / 2], "ms");
+    nim::bench::report("metafile_helper_start_to_picture", startToPicture, "ms");
     return ok ? 0 : 1;
 }
