@@ -135,8 +135,8 @@ struct MetafileRenderer::Job
     {
         process->disconnect();
         if (process->state() != QProcess::NotRunning) {
-            // Only cancel() and start() abandon a running helper, never one of its own signals: it can be
-            // waited for here, and a killed process ends at once.
+            // A running helper is only abandoned by start(), cancel() or the renderer's end, never inside one of
+            // its own signals: it can be waited for here, and a killed process ends at once.
             process->kill();
             process->waitForFinished(1000);
         }
