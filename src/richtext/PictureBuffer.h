@@ -38,7 +38,8 @@ public:
     QByteArray serialize() const;
     /// Bitmap pixels; for a metafile its frame in 0.01 mm × device pixels ÷ (device millimetres × 100).
     QSize dimensions() const;
-    /// The bitmap, or the metafile rendered at its dimensions; a null image when empty or not renderable.
+    /// The bitmap, or the metafile drawn at its dimensions by the metafile helper (see MetafileRenderer), which
+    /// this waits for; a null image when empty or not drawable.
     QImage image() const;
 
 private:

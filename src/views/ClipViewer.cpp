@@ -3,6 +3,7 @@
 #include "dialogs/ErrorGuard.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/Clipboard.h"
+#include "richtext/MetafileRenderer.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -150,6 +151,7 @@ struct ClipViewer::Private
     qint64 clipId = 0;
     QString clipType;
     PictureBuffer picture;
+    MetafileRenderer metafiles;
     bool fullPane = false;
     bool showing = false;
 
@@ -189,6 +191,7 @@ void ClipViewer::Private::clear()
     clipId = 0;
     clipType.clear();
     picture.clear();
+    metafiles.cancel();
     imageView->setImage(QImage());
     setDocument(new QTextDocument(tabs));
     memo->clear();
@@ -222,6 +225,7 @@ void ClipViewer::Private::show(qint64 id)
         showPicture(clipType, content);
     } else {
         picture.clear();
+        metafiles.cancel();
         imageView->setImage(QImage());
         showText(content);
     }
@@ -266,7 +270,14 @@ void ClipViewer::Private::showPicture(const QString &type, const QByteArray &con
         picture.loadMetafile(content);
     else
         picture.loadBitmap(content);
-    imageView->setImage(picture.image());
+    if (picture.kind() == PictureBuffer::Kind::Metafile) {
+        // The helper draws the metafile while the window goes on; the view stays empty until it is done.
+        imageView->setImage(QImage());
+        metafiles.start(picture.serialize(), picture.dimensions());
+    } else {
+        metafiles.cancel();
+        imageView->setImage(picture.image());
+    }
     setDocument(new QTextDocument(tabs));
 }
 
@@ -413,6 +424,7 @@ ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidg
             guard(self->d->window(), [p = self->d.get()] { p->saveNotes(true); });
     };
 
+    connect(&d->metafiles, &MetafileRenderer::finished, d->imageView, &ImageView::setImage);
     connect(d->editBar, &EditBar::saveRequested, this, &ClipViewer::SaveClipEdits);
     connect(d->editBar, &EditBar::printRequested, this, &ClipViewer::printRequested);
     connect(d->editBar, &EditBar::cutRequested, this, [p] { p->copyText(true); });
@@ -584,7 +596,9 @@ bool ClipViewer::copyFromViewer()
     if (!imageViewerVisible() || d->picture.isEmpty() || !d->clipboard)
         return false;
     ClipboardContent content;
-    content.bitmap = d->picture.image();
+    // A metafile that has been drawn is on the screen; one still being drawn is drawn again here.
+    const bool drawn = d->picture.kind() == PictureBuffer::Kind::Metafile && !d->metafiles.isRunning();
+    content.bitmap = drawn ? d->imageView->image() : d->picture.image();
     if (d->picture.kind() == PictureBuffer::Kind::Metafile)
         content.enhMetafile = d->picture.serialize();
     d->clipboard->write(content);

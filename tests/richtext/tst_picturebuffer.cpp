@@ -3,7 +3,9 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -142,6 +144,25 @@ bool samePixels(const QImage &image, const QList<QRgb> &expected, int tolerance,
 
 QByteArray emfWithRecords(const QByteArray &records, quint32 descriptionLength, quint32 descriptionOffset);
 
+/// A metafile of tests/data/emf (see make_fixtures.py there).
+QByteArray fixture(const QString &name)
+{
+    QFile file(qEnvironmentVariable("NIM_TEST_DATA") + QStringLiteral("/emf/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// How many pixels of `image` are dark (text is drawn dark on the light label of the fixtures).
+int darkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
 QByteArray endRecord()
 {
     QByteArray eof;
@@ -227,6 +248,8 @@ private slots:
     void badMetafiles();
     void inconsistentRecordRendersEmpty_data();
     void inconsistentRecordRendersEmpty();
+    void textMetafileDrawnTwice();
+    void metafileWarningsStayWithTheHelper();
 };
 
 void TestPictureBuffer::readVariants_data()
@@ -577,6 +600,32 @@ void TestPictureBuffer::inconsistentRecordRendersEmpty()
     QCOMPARE(buffer.kind(), PictureBuffer::Kind::Metafile);
     QCOMPARE(buffer.serialize(), emf);
     QVERIFY(buffer.image().isNull());
+}
+
+void TestPictureBuffer::textMetafileDrawnTwice()
+{
+    // Glyph-numbered text makes libemf2svg look its font up and then end fontconfig, and text no font has makes
+    // Qt keep fontconfig's caches: drawn in one process, the second drawing aborted.
+    const QByteArray emf = fixture(QStringLiteral("glyph-text.emf"));
+    PictureBuffer buffer;
+    QVERIFY(buffer.loadMetafile(emf));
+    QCOMPARE(buffer.kind(), PictureBuffer::Kind::Metafile);
+    for (int round = 0; round < 2; ++round) {
+        const QImage image = buffer.image();
+        QCOMPARE(image.size(), buffer.dimensions());
+        QVERIFY2(darkPixels(image.copy(0, 0, image.width(), image.height() / 2)) > 50, "no text on the first line");
+    }
+}
+
+void TestPictureBuffer::metafileWarningsStayWithTheHelper()
+{
+    // Qt SVG warns for every text drawn at size 0, the size the converter gives fonts of height 0.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    PictureBuffer buffer;
+    QVERIFY(buffer.loadMetafile(fixture(QStringLiteral("zero-height-text.emf"))));
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(!buffer.image().isNull());
+    }
 }
 
 QTEST_MAIN(TestPictureBuffer)

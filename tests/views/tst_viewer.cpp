@@ -90,6 +90,7 @@ private slots:
     void scaleToFitRect_data();
     void scaleToFitRect();
     void imageModesPlaceThePicture();
+    void metafileShownWhenDrawn();
     void spellCheckReplaceAndIgnore();
     void spellCheckOfCorrectTextSaysComplete();
     void addedWordsAreKept();
@@ -210,8 +211,8 @@ void TestViewer::showsEachTypeOnItsPage()
     QCOMPARE(editBar()->isHidden(), picture);
     QCOMPARE(memo()->toPlainText(), QStringLiteral("notes of ") + type);
     if (picture) {
-        if (pictureSize.isEmpty()) // (0, 0): no picture
-            QCOMPARE(imageView()->image().isNull(), pictureSize.width() == 0);
+        if (pictureSize.isEmpty()) // (0, 0): no picture; a metafile is drawn beside the window, and shown when done
+            QTRY_COMPARE(imageView()->image().isNull(), pictureSize.width() == 0);
         else
             QCOMPARE(imageView()->image().size(), pictureSize);
     } else {
@@ -584,6 +585,30 @@ void TestViewer::scaleToFitRect()
     QFETCH(QSize, view);
     QFETCH(QRect, expected);
     QCOMPARE(ImageView::fitRect(picture, view), expected);
+}
+
+void TestViewer::metafileShownWhenDrawn()
+{
+    const QByteArray emf = metafileSample();
+    const qint64 metafile = addClip(cliptype::Metafile, emf);
+    const qint64 bitmap = addClip(cliptype::Bitmap, bitmapFile(7, 4));
+    PictureBuffer picture;
+    QVERIFY(picture.loadMetafile(emf));
+
+    m_viewer->ShowSelectedClip(metafile);
+    QTRY_VERIFY(!imageView()->image().isNull());
+    QCOMPARE(imageView()->image().size(), picture.dimensions());
+    // Copying puts the picture on the screen beside the metafile.
+    QVERIFY(m_viewer->copyFromViewer());
+    QCOMPARE(m_clipboard.writes().last().bitmap, imageView()->image());
+    QCOMPARE(m_clipboard.writes().last().enhMetafile, emf);
+
+    // A drawing that ends after another clip was chosen is not shown.
+    m_viewer->ShowSelectedClip(metafile);
+    m_viewer->ShowSelectedClip(bitmap);
+    QTest::qWait(1500);
+    QCOMPARE(imageView()->image().size(), QSize(7, 4));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestViewer::imageModesPlaceThePicture()
