@@ -70,7 +70,6 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     : QMainWindow(parent)
     , m_platform(platform)
     , m_userSettings(userSettings)
-    , m_secrets(secrets)
     , m_settings(std::make_unique<Settings>(m_store, userSettings, secrets))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -440,7 +439,6 @@ void TfrmMain::FormCloseQuery()
     if (m_closed)
         return;
     m_closed = true;
-    m_modalBusy = true;
     m_tree->setModalBusy(true);
     m_list->setModalBusy(true);
     if (m_store.isOpen()) {

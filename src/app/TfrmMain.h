@@ -118,7 +118,6 @@ private:
 
     Platform &m_platform;
     UserSettings &m_userSettings;
-    SecretStore &m_secrets;
     QString m_dataDirectory;
     ClipStore m_store;
     std::unique_ptr<Settings> m_settings;
@@ -148,7 +147,6 @@ private:
     QLabel *m_categoryPanel = nullptr;
 
     bool m_mainWindowHidden = false;
-    bool m_modalBusy = false;
     bool m_closing = false;
     bool m_closed = false;
 };

@@ -150,11 +150,13 @@ void TestCapturePipeline::branches_data()
     QTest::newRow("long path is cut") << FakeClipboard::snapshotOf(longPath) << cliptype::DropFiles
                                       << QLatin1Char('/') + QString(199, QLatin1Char('p')) << QString() << QString();
 
-    ClipboardContent html = textContent(QStringLiteral("http://shown.example/ text"));
-    html.html = QStringLiteral("Version:0.9\r\nStartHTML:0000000071\r\nSourceURL:https://source.example/p\r\n"
-                               "<html><body>x</body></html>");
+    // "HTML Format" as a browser's copy offers it, with the page address in its header.
+    ClipboardSnapshot html = FakeClipboard::snapshotOf(textContent(QStringLiteral("http://shown.example/ text")));
+    html.setOffered(ClipFormat::Html);
+    html.html = QByteArray("Version:0.9\r\nStartHTML:0000000071\r\nSourceURL:https://source.example/p\r\n"
+                           "<html><body>x</body></html>");
     QTest::newRow("html gives address and notes")
-        << FakeClipboard::snapshotOf(html) << cliptype::Text << "http://shown.example/ text"
+        << html << cliptype::Text << "http://shown.example/ text"
         << "https://source.example/p"
         << "<html><body>x</body></html>";
 

@@ -1,3 +1,4 @@
+#include "platform/CfHtml.h"
 #include "platform/x11/ClipboardCheck.h"
 #include "platform/x11/ClipboardFormats.h"
 
@@ -69,7 +70,7 @@ void TestClipboardFormats::cfHtml()
     QFETCH(QString, html);
     QFETCH(QString, url);
     QFETCH(QString, expected);
-    QCOMPARE(describeCfHtml(cf::makeCfHtml(html, url)), expected);
+    QCOMPARE(describeCfHtml(makeCfHtml(html, url)), expected);
 }
 
 void TestClipboardFormats::htmlDecoding_data()

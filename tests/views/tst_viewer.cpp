@@ -608,7 +608,7 @@ void TestViewer::metafileShownWhenDrawn()
     m_viewer->ShowSelectedClip(bitmap);
     QTest::qWait(1500);
     QCOMPARE(imageView()->image().size(), QSize(7, 4));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_boxes.texts().isEmpty());
 }
 
 void TestViewer::imageModesPlaceThePicture()

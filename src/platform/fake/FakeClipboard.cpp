@@ -1,4 +1,5 @@
 #include "platform/fake/FakeClipboard.h"
+#include "platform/CfHtml.h"
 
 namespace nim {
 
@@ -43,7 +44,7 @@ ClipboardSnapshot FakeClipboard::snapshotOf(const ClipboardContent &content)
     }
     if (!content.html.isEmpty()) {
         snapshot.setOffered(ClipFormat::Html);
-        snapshot.html = content.html.toUtf8();
+        snapshot.html = makeCfHtml(content.html, QString());
     }
     if (!content.bitmap.isNull()) {
         snapshot.setOffered(ClipFormat::Bitmap);

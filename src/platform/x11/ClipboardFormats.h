@@ -55,8 +55,6 @@ bool isFileReferenceText(const QString &text);
 QString decodeHtml(const QByteArray &data);
 /// The page address of text/x-moz-url-priv (UTF-16LE) or chromium/x-source-url (UTF-8): first line, trimmed.
 QString decodeSourceUrl(const QByteArray &target, const QByteArray &data);
-/// HTML in the Windows "HTML Format" layout: header with byte offsets and SourceURL:, then the marked fragment.
-QByteArray makeCfHtml(const QString &html, const QString &sourceUrl);
 /// Local paths of a text/uri-list; nullopt when a line is not a local file: URI or the list is empty.
 std::optional<QStringList> parseUriList(const QByteArray &data);
 /// Local paths of x-special/gnome-copied-files ("copy" or "cut", then URIs); nullopt when malformed.
