@@ -9,7 +9,6 @@ namespace nim {
 
 class ClipStore;
 
-
 /// "<address>/vercheck.php?v=<program version>" for an http or https server address; an empty QUrl when the address is
 /// empty or not such an address.
 QUrl updateCheckUrl(const QString &address);

@@ -155,10 +155,9 @@ void TestCapturePipeline::branches_data()
     html.setOffered(ClipFormat::Html);
     html.html = QByteArray("Version:0.9\r\nStartHTML:0000000071\r\nSourceURL:https://source.example/p\r\n"
                            "<html><body>x</body></html>");
-    QTest::newRow("html gives address and notes")
-        << html << cliptype::Text << "http://shown.example/ text"
-        << "https://source.example/p"
-        << "<html><body>x</body></html>";
+    QTest::newRow("html gives address and notes") << html << cliptype::Text << "http://shown.example/ text"
+                                                  << "https://source.example/p"
+                                                  << "<html><body>x</body></html>";
 
     QTest::newRow("address from the name") << FakeClipboard::snapshotOf(textContent(QStringLiteral("https://a.b/c d")))
                                            << cliptype::Text << "https://a.b/c d"
