@@ -212,7 +212,7 @@ void TfrmNewRule::fillCategories()
     top->setData(0, kIdRole, qint64(0));
     QHash<qint64, QTreeWidgetItem *> items;
     items.insert(0, top);
-    QList<Category> pending = m_store.categories();
+    QList<Category> pending = m_store.categories().all();
     // Parents come before their children in most files, but not always: place what can be placed until
     // nothing changes, then put orphans directly under the top node.
     bool placed = true;
@@ -336,7 +336,7 @@ void TfrmNewRule::newCategory()
     }
     qint64 id = 0;
     try {
-        id = m_store.insertCategory(parentId, name);
+        id = m_store.categories().insertCategory(parentId, name);
     } catch (const DbError &error) {
         m_showError(error.message());
         return;

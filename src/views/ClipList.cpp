@@ -3,7 +3,6 @@
 #include "store/Maintenance.h"
 #include "store/Settings.h"
 #include "views/ClipListModel.h"
-#include "views/ClipListQueries.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -360,7 +359,7 @@ QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
 {
     // Called while the list paints: a failure shows empty rows instead of a message box in a paint.
     try {
-        return cliplistqueries::clipsWithIds(store, ids);
+        return store.clips().listRowsWithIds(ids);
     } catch (const std::exception &error) {
         qWarning("Nimbrelle: the clip list could not read its rows: %s", error.what());
         return {};
@@ -370,7 +369,7 @@ QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
 QList<Clip> ClipList::Private::readCategory(qint64 categoryId, bool hotkeyItemsOnly)
 {
     try {
-        return cliplistqueries::clipsInCategory(store, categoryId, hotkeyItemsOnly);
+        return store.clips().listRowsInCategory(categoryId, hotkeyItemsOnly);
     } catch (const std::exception &error) {
         emit q->failed(QString::fromUtf8(error.what()));
         return {};
@@ -380,7 +379,7 @@ QList<Clip> ClipList::Private::readCategory(qint64 categoryId, bool hotkeyItemsO
 QList<std::pair<qint64, QString>> ClipList::Private::readDates(qint64 categoryId, bool hotkeyItemsOnly)
 {
     try {
-        return cliplistqueries::clipDatesInCategory(store, categoryId, hotkeyItemsOnly);
+        return store.clips().clipDatesInCategory(categoryId, hotkeyItemsOnly);
     } catch (const std::exception &error) {
         emit q->failed(QString::fromUtf8(error.what()));
         return {};
@@ -458,11 +457,11 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
     d->view->setUpdatesEnabled(false);
     try {
         if (categoryId != 0) {
-            if (const std::optional<Category> category = d->store.category(categoryId))
+            if (const std::optional<Category> category = d->store.categories().category(categoryId))
                 d->shownCategoryName = category->name;
         }
         // Only the ids now; the columns are read as rows come into view, or all at once for a sort.
-        const QList<qint64> ids = cliplistqueries::clipIdsInCategory(d->store, categoryId, d->hotkeyItemsOnly);
+        const QList<qint64> ids = d->store.clips().clipIdsInCategory(categoryId, d->hotkeyItemsOnly);
         Private *p = d.get();
         const bool hotkeyItemsOnly = d->hotkeyItemsOnly;
         d->model->setClipIds(
@@ -486,7 +485,7 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 void ClipList::insertClip(qint64 clipId)
 {
     d->guarded([this, clipId] {
-        const std::optional<Clip> clip = d->store.clip(clipId);
+        const std::optional<Clip> clip = d->store.clips().clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
             return;
         // A clip without a hotkey has no place in a list of hotkey clips only.
@@ -502,7 +501,7 @@ void ClipList::refreshClip(qint64 clipId)
     if (row < 0)
         return;
     d->guarded([this, clipId, row] {
-        const std::optional<Clip> clip = d->store.clip(clipId);
+        const std::optional<Clip> clip = d->store.clips().clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId) {
             removeClips({clipId});
             return;
@@ -553,7 +552,7 @@ void ClipList::setModalBusy(bool busy)
 
 void ClipList::mnuNewClick()
 {
-    if (d->shownCategoryId == 0 || !d->store.categoryExists(d->shownCategoryId))
+    if (d->shownCategoryId == 0 || !d->store.categories().categoryExists(d->shownCategoryId))
         return;
     Clip clip;
     clip.categoryId = d->shownCategoryId;
@@ -561,7 +560,7 @@ void ClipList::mnuNewClick()
     clip.type = QStringLiteral("Text");
     clip.window = QStringLiteral("Nimbrelle");
     clip.date = ClipDateFormat().format(QDateTime::currentDateTime());
-    clip.id = d->store.insertClipWithContent(clip, QByteArray());
+    clip.id = d->store.clips().insertClipWithContent(clip, QByteArray());
     // Listed even under "HotKey Items Only": the user is about to type into it.
     d->addRowAtTop(clip);
     emit manualEntryCreated(clip.id);

@@ -1,1 +1,1 @@
-set(NIM_VIEWS_LIST_SOURCES ClipList.cpp ClipListModel.h ClipListModel.cpp ClipListQueries.h ClipListQueries.cpp HotkeyDisplayText.h HotkeyDisplayText.cpp)
+set(NIM_VIEWS_LIST_SOURCES ClipList.cpp ClipListModel.h ClipListModel.cpp HotkeyDisplayText.h HotkeyDisplayText.cpp)
