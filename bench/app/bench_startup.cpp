@@ -26,16 +26,16 @@ void fillStore(const QString &folder, qint64 total, qint64 inDefault)
 {
     ClipStore store;
     store.open(folder);
-    store.PrepareSchema();
-    const ClipStore::SpecialCategories ids = store.bootstrapCategories();
-    const qint64 other = store.insertCategory(0, QStringLiteral("Archive"));
+    store.schema().PrepareSchema();
+    const CategoriesTable::SpecialCategories ids = store.categories().bootstrapCategories();
+    const qint64 other = store.categories().insertCategory(0, QStringLiteral("Archive"));
     const QByteArray content =
         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Some clip text of a typical length, a sentence or two.\\par}";
     Clip clip;
     clip.type = QStringLiteral("Text");
     clip.window = QStringLiteral("Editor - notes.txt");
     clip.size = content.size();
-    store.database().exec(u"BEGIN");
+    Transaction transaction = store.transaction();
     for (qint64 i = 0; i < total; ++i) {
         clip.categoryId = i < inDefault ? ids.defaultId : other;
         clip.name = QStringLiteral("Clip number %1").arg(i);
@@ -43,9 +43,9 @@ void fillStore(const QString &folder, qint64 total, qint64 inDefault)
                         .arg(i / 3600 % 24, 2, 10, QLatin1Char('0'))
                         .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
                         .arg(i % 60, 2, 10, QLatin1Char('0'));
-        store.insertClipWithContent(clip, content);
+        store.clips().insertClipWithContent(clip, content);
     }
-    store.database().exec(u"COMMIT");
+    transaction.commit();
 }
 
 qint64 residentKiB(qint64 pid)

@@ -50,10 +50,10 @@ public:
     CaptureBench()
     {
         m_store.open(m_dir.path());
-        m_store.PrepareSchema();
+        m_store.schema().PrepareSchema();
         m_settings.LoadSettings();
         setting::kTextSize.write(m_store, 100000000);
-        m_category = m_store.insertCategory(0, QStringLiteral("Bench"));
+        m_category = m_store.categories().insertCategory(0, QStringLiteral("Bench"));
         m_platform = createPlatform();
         m_pipeline = std::make_unique<CapturePipeline>(m_store, m_settings, m_editCache, m_imageCache,
                                                        m_platform->desktop(), m_rules, CapturePipeline::Hooks{});
@@ -62,7 +62,7 @@ public:
         m_monitor->start();
         QObject::connect(m_pipeline.get(), &CapturePipeline::clipStored, [this](qint64 id, qint64, bool) {
             const qint64 now = monotonicNs();
-            if (const auto clip = m_store.clip(id))
+            if (const auto clip = m_store.clips().clip(id))
                 m_storedAt.insert(clip->name.section(QLatin1Char('-'), 0, 1), now);
         });
     }
@@ -75,13 +75,13 @@ public:
         clip.categoryId = m_category;
         clip.type = QStringLiteral("Text");
         const QByteArray content(2048, 'f');
-        m_store.database().exec(u"BEGIN");
+        Transaction transaction = m_store.transaction();
         for (int i = 0; i < clips; ++i) {
             clip.name = QStringLiteral("filler %1").arg(i);
             clip.size = content.size();
-            m_store.insertClipWithContent(clip, content);
+            m_store.clips().insertClipWithContent(clip, content);
         }
-        m_store.database().exec(u"COMMIT");
+        transaction.commit();
     }
 
     Run run(const QString &tag, double rateHz, int count, int size)

@@ -61,8 +61,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
-    const qint64 target = store.insertCategory(0, QStringLiteral("Work"));
+    store.schema().PrepareSchema();
+    const qint64 target = store.categories().insertCategory(0, QStringLiteral("Work"));
     RuleTable table(store);
     for (int i = 0; i < 20; ++i) {
         Rule rule;

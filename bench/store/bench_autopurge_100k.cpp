@@ -1,5 +1,6 @@
 // AutoPurge at start deleting 100,000 clips: 50,000 by a days rule, 50,000 by a latest rule.
 #include "store/ClipStore.h"
+#include "store/Database.h"
 #include "store/Maintenance.h"
 
 #include <QElapsedTimer>
@@ -39,15 +40,17 @@ int main()
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
+    store.schema().PrepareSchema();
     const ClipDateFormat dates;
     const QDateTime now = QDateTime::currentDateTime();
-    const qint64 byDays = store.insertCategory(0, QStringLiteral("days"), QStringLiteral("D00030"));
-    const qint64 byCount = store.insertCategory(0, QStringLiteral("latest"), QStringLiteral("L01000"));
-    const qint64 kept = store.insertCategory(0, QStringLiteral("kept"), QStringLiteral("N00000"));
+    const qint64 byDays = store.categories().insertCategory(0, QStringLiteral("days"), QStringLiteral("D00030"));
+    const qint64 byCount = store.categories().insertCategory(0, QStringLiteral("latest"), QStringLiteral("L01000"));
+    const qint64 kept = store.categories().insertCategory(0, QStringLiteral("kept"), QStringLiteral("N00000"));
     qint64 made = 0;
     {
-        Database &db = store.database();
+        // The rows are written through a second connection of their own: the store offers no raw SQL.
+        Database db;
+        db.open(store.databasePath(), Database::OpenMode::ReadWrite);
         Transaction transaction(db);
         fill(db, byDays, 50000, dates.format(now.addDays(-100)), &made);
         fill(db, byDays, 1000, dates.format(now.addDays(-1)), &made);

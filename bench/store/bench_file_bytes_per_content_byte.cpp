@@ -18,8 +18,8 @@ int main()
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
-    const qint64 category = store.insertCategory(0, QStringLiteral("Nimbrelle"));
+    store.schema().PrepareSchema();
+    const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
     store.close();
     const qint64 emptySize = QFileInfo(dir.filePath(QStringLiteral("nimbrelle.db3"))).size();
 
@@ -42,7 +42,7 @@ int main()
         clip.window = QStringLiteral("Document 1 - Text Editor");
         clip.type = QStringLiteral("Text");
         clip.url = QStringLiteral("https://example.org/page");
-        store.insertClipWithContent(clip, content);
+        store.clips().insertClipWithContent(clip, content);
         contentBytes += content.size();
     }
     store.close();

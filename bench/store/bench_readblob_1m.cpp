@@ -1,5 +1,6 @@
 // ReadBlob of one clip in a store of 1,000,000 clips.
 #include "store/ClipStore.h"
+#include "store/Database.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -18,11 +19,13 @@ int main()
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
-    const qint64 category = store.insertCategory(0, QStringLiteral("Nimbrelle"));
+    store.schema().PrepareSchema();
+    const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
     {
         // Filled with plain statements in one transaction: the figure is about reading.
-        Database &db = store.database();
+        // The rows are written through a second connection of their own: the store offers no raw SQL.
+        Database db;
+        db.open(store.databasePath(), Database::OpenMode::ReadWrite);
         Transaction transaction(db);
         Statement clip(db, u"INSERT INTO CLIPDATA (CatID, Name, Size, Date, Window, Type, URL) VALUES (?,?,?,?,?,?,?)");
         Statement blob(db, u"INSERT INTO BLOBS (ClipID, ITEM) VALUES (?, ?)");
@@ -56,7 +59,7 @@ int main()
         const qint64 id = pick(random);
         QElapsedTimer timer;
         timer.start();
-        bytes += store.ReadBlob(id).size();
+        bytes += store.clips().ReadBlob(id).size();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     if (bytes == 0)

@@ -35,14 +35,14 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
+    store.schema().PrepareSchema();
     {
         // A forest: every fourth category at the top, the others under an earlier one.
-        Transaction transaction(store.database());
+        Transaction transaction = store.transaction();
         QList<qint64> ids;
         for (int i = 0; i < 1000; ++i) {
             const qint64 parent = (i % 4 == 0 || ids.isEmpty()) ? 0 : ids.at((i * 7919) % ids.size());
-            ids.append(store.insertCategory(parent, QStringLiteral("Category %1").arg(i)));
+            ids.append(store.categories().insertCategory(parent, QStringLiteral("Category %1").arg(i)));
         }
         transaction.commit();
     }
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     const double restore = millisecondsFor([&] { tree.BuildCategoryTree(); }, 20);
     const double rebuildAgain = millisecondsFor(
         [&] {
-            store.database().exec(u"DELETE FROM CATS");
+            store.treeState().clear();
             tree.BuildCategoryTree();
         },
         20);

@@ -1,10 +1,10 @@
 // The clip viewer: selecting a clip until it is shown and drawn, for a typical formatted clip and for a text
 // clip of 1 MB. Prints the median of several selections of each.
-#include "capture/CapturePipeline.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/TextBuffer.h"
+#include "store/Clip.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
 #include "views/ClipViewer.h"
@@ -84,7 +84,7 @@ qint64 addClip(ClipStore &store, qint64 category, const QString &type, const QBy
     clip.name = type;
     clip.type = type;
     clip.size = content.size();
-    return store.insertClipWithContent(clip, content);
+    return store.clips().insertClipWithContent(clip, content);
 }
 
 /// Milliseconds from the selection until the viewer has drawn the clip, median of `runs`.
@@ -114,16 +114,16 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
-    const qint64 category = store.bootstrapCategories().defaultId;
+    store.schema().PrepareSchema();
+    const qint64 category = store.categories().bootstrapCategories().defaultId;
     FakeUserSettings userSettings;
     FakeSecretStore secrets;
     Settings settings(store, userSettings, secrets);
     settings.LoadSettings();
 
-    const qint64 small = addClip(store, category, cliptype::Text, TextBuffer().serialize());
-    const qint64 typical = addClip(store, category, cliptype::Rtf, typicalRtf());
-    const qint64 large = addClip(store, category, cliptype::Text, largeText());
+    const qint64 small = addClip(store, category, clipTypeName(ClipKind::Text), TextBuffer().serialize());
+    const qint64 typical = addClip(store, category, clipTypeName(ClipKind::Rtf), typicalRtf());
+    const qint64 large = addClip(store, category, clipTypeName(ClipKind::Text), largeText());
 
     QWidget window;
     window.resize(800, 600);

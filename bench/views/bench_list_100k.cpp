@@ -25,9 +25,8 @@ namespace {
 
 constexpr int kClips = 100000;
 
-void fill(ClipStore &store, qint64 category, int count, quint32 seed)
+void fill(Database &db, qint64 category, int count, quint32 seed)
 {
-    Database &db = store.database();
     Statement clip(db, u"INSERT INTO CLIPDATA (CatID, Name, Size, Date, Window, Type, URL, HotkeyChars) "
                        u"VALUES (?,?,?,?,?,?,?,?)");
     const ClipDateFormat dates;
@@ -82,13 +81,16 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     ClipStore store;
     store.open(dir.path());
-    store.PrepareSchema();
-    const ClipStore::SpecialCategories special = store.bootstrapCategories();
-    const qint64 big = store.insertCategory(0, QStringLiteral("Big"));
+    store.schema().PrepareSchema();
+    const CategoriesTable::SpecialCategories special = store.categories().bootstrapCategories();
+    const qint64 big = store.categories().insertCategory(0, QStringLiteral("Big"));
     {
-        Transaction transaction(store.database());
-        fill(store, big, kClips, 1);
-        fill(store, special.defaultId, kClips, 2);
+        // The rows are written through a second connection of their own: the store offers no raw SQL.
+        Database db;
+        db.open(store.databasePath(), Database::OpenMode::ReadWrite);
+        Transaction transaction(db);
+        fill(db, big, kClips, 1);
+        fill(db, special.defaultId, kClips, 2);
         transaction.commit();
     }
     store.close();

@@ -474,7 +474,7 @@ void TfrmMain::chooseDataDirectory(const CommandLine &commandLine)
 void TfrmMain::openStore()
 {
     m_store.open(m_dataDirectory);
-    m_store.PrepareSchema();
+    m_store.schema().PrepareSchema();
 }
 
 void TfrmMain::buildCategories()

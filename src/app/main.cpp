@@ -45,7 +45,7 @@ int listClips(const nim::CommandLine &line)
         nim::ClipStore store;
         store.open(folder);
         QTextStream out(stdout);
-        const QList<nim::Clip> clips = store.newestClips(line.listCount);
+        const QList<nim::Clip> clips = store.clips().newestClips(line.listCount);
         for (const nim::Clip &clip : clips)
             out << nim::clipListLine(clip) << '\n';
         return 0;

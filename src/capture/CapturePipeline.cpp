@@ -5,7 +5,6 @@
 #include "richtext/TextBuffer.h"
 #include "store/ClipDate.h"
 #include "store/ClipStore.h"
-#include "store/Database.h"
 #include "store/DbError.h"
 #include "store/Settings.h"
 
@@ -26,19 +25,6 @@ bool tooLarge(qint64 size, bool limitOn, qint64 limit)
     return limitOn && size > limit;
 }
 } // namespace
-
-/// The clip being gathered during one capture.
-struct CapturePipeline::Candidate
-{
-    QString name;
-    QString type;
-    ClipKind kind = ClipKind::Text;
-    QString window;
-    QString address;
-    QString notes;
-    qint64 size = 0;
-    QString pasteWindow;
-};
 
 CapturePipeline::CapturePipeline(ClipStore &store, const Settings &settings, TextBuffer &editCache,
                                  PictureBuffer &imageCache, Desktop &desktop, CaptureRules &rules, Hooks hooks,
@@ -117,9 +103,9 @@ bool CapturePipeline::readContent(const ClipboardSnapshot &snapshot, Candidate &
         return readRichText(snapshot, candidate);
     if (!snapshot.isOffered(ClipFormat::Text) && !snapshot.isOffered(ClipFormat::UnicodeText)) {
         if (snapshot.isOffered(ClipFormat::Bitmap))
-            return readPicture(snapshot, cliptype::Bitmap, candidate);
+            return readPicture(snapshot, ClipKind::Bitmap, candidate);
         if (snapshot.isOffered(ClipFormat::MetafilePict))
-            return readPicture(snapshot, cliptype::Metafile, candidate);
+            return readPicture(snapshot, ClipKind::Metafile, candidate);
         if (snapshot.isOffered(ClipFormat::HDrop) && !m_settings.values().ignoreHDrops)
             return readFileList(snapshot, candidate);
         return false;
@@ -148,29 +134,29 @@ bool CapturePipeline::readRichText(const ClipboardSnapshot &snapshot, Candidate 
     if (isRepeat(remembered))
         return false;
     m_lastClipText = m_editCache.text();
-    candidate.size = m_editCache.serialize().size();
 
     if (!snapshot.unicodeText) {
         // Rich text without plain text: a picture that came with it is the clip.
         if (snapshot.bitmap)
-            return readPicture(snapshot, cliptype::Bitmap, candidate);
+            return readPicture(snapshot, ClipKind::Bitmap, candidate);
         if (snapshot.enhMetafile)
-            return readPicture(snapshot, cliptype::Metafile, candidate);
+            return readPicture(snapshot, ClipKind::Metafile, candidate);
         return false;
     }
+    candidate.content = m_editCache.serialize();
+    candidate.size = candidate.content.size();
     candidate.name = snapshot.unicodeText->left(kNameLength);
     if (candidate.address.isEmpty())
         candidate.address = addressFromName(candidate.name);
     if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
         return false;
-    candidate.type = cliptype::Rtf;
     candidate.kind = ClipKind::Rtf;
     return true;
 }
 
-bool CapturePipeline::readPicture(const ClipboardSnapshot &snapshot, const QString &type, Candidate &candidate)
+bool CapturePipeline::readPicture(const ClipboardSnapshot &snapshot, ClipKind kind, Candidate &candidate)
 {
-    if (type == cliptype::Bitmap) {
+    if (kind == ClipKind::Bitmap) {
         if (!snapshot.bitmap)
             return false;
         m_imageCache.setBitmap(*snapshot.bitmap);
@@ -179,13 +165,13 @@ bool CapturePipeline::readPicture(const ClipboardSnapshot &snapshot, const QStri
             return false;
         m_imageCache.setMetafile(*snapshot.enhMetafile);
     }
-    candidate.size = m_imageCache.serialize().size();
+    candidate.content = m_imageCache.serialize();
+    candidate.size = candidate.content.size();
     const QSize dimensions = m_imageCache.dimensions();
     candidate.name = QStringLiteral("Image %1 x %2").arg(dimensions.width()).arg(dimensions.height());
     if (tooLarge(candidate.size, m_settings.values().ignoreImage, m_settings.values().imageSize))
         return false;
-    candidate.type = type;
-    candidate.kind = ClipKind::Picture;
+    candidate.kind = kind;
     return true;
 }
 
@@ -201,12 +187,12 @@ bool CapturePipeline::readFileList(const ClipboardSnapshot &snapshot, Candidate 
     if (isRepeat(remembered))
         return false;
     m_lastClipText = m_editCache.text();
-    candidate.size = m_editCache.serialize().size();
+    candidate.content = m_editCache.serialize();
+    candidate.size = candidate.content.size();
     candidate.name = printableText(m_editCache.text(), kNameLength);
     if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
         return false;
-    candidate.type = cliptype::DropFiles;
-    candidate.kind = ClipKind::FileList;
+    candidate.kind = ClipKind::DropFiles;
     return true;
 }
 
@@ -221,20 +207,20 @@ bool CapturePipeline::readPlainText(const ClipboardSnapshot &snapshot, Candidate
     if (isRepeat(remembered))
         return false;
     m_lastClipText = m_editCache.text();
-    candidate.size = m_editCache.serialize().size();
+    candidate.content = m_editCache.serialize();
+    candidate.size = candidate.content.size();
     candidate.name = m_editCache.text().left(kNameLength);
     if (candidate.address.isEmpty())
         candidate.address = addressFromName(candidate.name);
     if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
         return false;
-    candidate.type = cliptype::Text;
     candidate.kind = ClipKind::Text;
     return true;
 }
 
 void CapturePipeline::rulesAndStore(Candidate &candidate)
 {
-    const bool textLike = candidate.kind != ClipKind::Picture;
+    const bool textLike = !isPicture(candidate.kind);
     const QString content = textLike ? m_editCache.text() : QString();
     const RuleDecision decision = m_rules.MatchRules(candidate.name, candidate.window, candidate.kind, content,
                                                      candidate.address, m_defaultCategoryId);
@@ -247,42 +233,30 @@ void CapturePipeline::rulesAndStore(Candidate &candidate)
         const QString name = m_rules.ReplacePatterns(candidate.name, decision.searchLines, decision.replaceLines);
         m_editCache.setText(text);
         candidate.name = name;
+        // The rewritten text is stored; the size figure stays the one measured when the clip was read.
+        candidate.content = m_editCache.serialize();
     }
-    StoreClip(candidate.name, QString::number(candidate.size), decision.prompt, candidate.notes,
-              QString::number(decision.target), candidate.address, candidate.type, candidate.window);
+    candidate.categoryId = decision.target;
+    candidate.prompt = decision.prompt;
+    StoreClip(candidate);
     if (m_settings.values().playWav && m_hooks.playSound)
         m_hooks.playSound(m_settings.values().wavFile);
 }
 
-QByteArray CapturePipeline::serializeContent(const QString &type) const
+qint64 CapturePipeline::StoreClip(const Candidate &candidate)
 {
-    if (type == cliptype::Text || type == cliptype::Rtf || type == cliptype::DropFiles)
-        return m_editCache.serialize();
-    return m_imageCache.serialize();
-}
-
-qint64 CapturePipeline::StoreClip(const QString &name, const QString &sizeText, bool prompt, const QString &notes,
-                                  const QString &target, const QString &address, const QString &type,
-                                  const QString &window)
-{
-    const qint64 targetId = target.toLongLong();
-    const QString date = m_dateFormat->format(QDateTime::currentDateTime());
-    QByteArray content = serializeContent(type);
+    const qint64 targetId = candidate.categoryId;
+    ClipsTable &clips = m_store.clips();
 
     qint64 clipId = 0;
     bool appended = false;
-    if (type == cliptype::Text && m_appendMode) {
-        const qint64 last = m_store.highestClipId(targetId);
+    if (candidate.kind == ClipKind::Text && m_appendMode) {
+        const qint64 last = clips.highestClipId(targetId);
         if (last != 0) {
             const QString newText = m_editCache.text();
-            m_editCache.load(m_store.ReadBlob(last));
+            m_editCache.load(clips.ReadBlob(last));
             m_editCache.setText(m_editCache.text() + QLatin1Char('\n') + newText);
-            content = m_editCache.serialize();
-            // The new content and its size change together, or not at all.
-            Transaction transaction(m_store.database());
-            m_store.replaceBlob(last, content);
-            m_store.setClipSize(last, content.size());
-            transaction.commit();
+            clips.replaceContent(last, m_editCache.serialize());
             clipId = last;
             appended = true;
         }
@@ -290,22 +264,22 @@ qint64 CapturePipeline::StoreClip(const QString &name, const QString &sizeText, 
     if (!appended) {
         Clip clip;
         clip.categoryId = targetId;
-        clip.name = name;
-        clip.size = sizeText.toLongLong();
-        clip.date = date;
-        clip.window = window;
-        clip.type = type;
-        clip.url = address;
-        clipId = m_store.insertClipWithContent(clip, content);
+        clip.name = candidate.name;
+        clip.size = candidate.size;
+        clip.date = m_dateFormat->format(QDateTime::currentDateTime());
+        clip.window = candidate.window;
+        clip.type = clipTypeName(candidate.kind);
+        clip.url = candidate.address;
+        clipId = clips.insertClipWithContent(clip, candidate.content);
     }
 
-    if (prompt) {
+    if (candidate.prompt) {
         if (m_hooks.askComments) {
             if (const std::optional<QString> comments = m_hooks.askComments())
-                m_store.setClipNotes(clipId, *comments);
+                clips.setClipNotes(clipId, *comments);
         }
-    } else if (!notes.isEmpty()) {
-        m_store.setClipNotes(clipId, notes);
+    } else if (!candidate.notes.isEmpty()) {
+        clips.setClipNotes(clipId, candidate.notes);
     }
     emit clipStored(clipId, targetId, appended);
     return clipId;

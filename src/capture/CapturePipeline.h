@@ -2,7 +2,9 @@
 
 #include "capture/CaptureRules.h"
 #include "platform/Desktop.h"
+#include "store/Clip.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -18,15 +20,6 @@ class PictureBuffer;
 class Settings;
 class TextBuffer;
 struct ClipboardSnapshot;
-
-/// Clip type names as stored in CLIPDATA.Type.
-namespace cliptype {
-inline const QString Text = QStringLiteral("Text");
-inline const QString Rtf = QStringLiteral("RTF");
-inline const QString Bitmap = QStringLiteral("Bitmap");
-inline const QString Metafile = QStringLiteral("Metafile");
-inline const QString DropFiles = QStringLiteral("Drop Files");
-} // namespace cliptype
 
 /// Turns one clipboard change into at most one clip: the gate, the source of the copy, the content in a
 /// fixed order of formats, repeat and size tests, the capture rules and the store.
@@ -48,6 +41,21 @@ public:
         std::function<void(const QString &file)> playSound;
     };
 
+    /// The clip gathered during one capture: its content as stored and what its row and the rules need.
+    struct Candidate
+    {
+        ClipKind kind = ClipKind::Text;
+        QByteArray content; ///< the bytes stored as the clip's content
+        qint64 size = 0;    ///< the size figure of the row: the content's length when it was read
+        QString name;
+        QString window;
+        QString address;
+        QString notes;         ///< stored as the clip's notes unless the comments prompt is shown
+        qint64 categoryId = 0; ///< where the clip goes
+        bool prompt = false;   ///< ask for comments after storing
+        QString pasteWindow;   ///< paste into the window with this title after the capture
+    };
+
     CapturePipeline(ClipStore &store, const Settings &settings, TextBuffer &editCache, PictureBuffer &imageCache,
                     Desktop &desktop, CaptureRules &rules, Hooks hooks, QObject *parent = nullptr);
     ~CapturePipeline() override;
@@ -55,10 +63,9 @@ public:
     /// Captures the change described by `snapshot` (the clipboard as it was at that change).
     void CaptureClipboard(const ClipboardSnapshot &snapshot);
 
-    /// Stores a clip from the content of the capture buffers and returns its id (the appended clip's id
-    /// in append mode).
-    qint64 StoreClip(const QString &name, const QString &sizeText, bool prompt, const QString &notes,
-                     const QString &target, const QString &address, const QString &type, const QString &window);
+    /// Stores the candidate as a clip and returns its id. In append mode a text is added to the newest clip of
+    /// its category instead (the text buffer holding its text), and that clip's id is returned.
+    qint64 StoreClip(const Candidate &candidate);
 
     /// Set just before the program writes the clipboard, so that the write is not captured.
     void setSelfCopy() { m_selfCopy = true; }
@@ -85,17 +92,15 @@ signals:
     void captureFailed(const QString &message);
 
 private:
-    struct Candidate;
     bool gateOpen(WindowHandle front) const;
     void gatherSource(const ClipboardSnapshot &snapshot, WindowHandle front, Candidate &candidate);
     bool readContent(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool readRichText(const ClipboardSnapshot &snapshot, Candidate &candidate);
-    bool readPicture(const ClipboardSnapshot &snapshot, const QString &type, Candidate &candidate);
+    bool readPicture(const ClipboardSnapshot &snapshot, ClipKind kind, Candidate &candidate);
     bool readFileList(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool readPlainText(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool isRepeat(const QString &rememberedText);
     void rulesAndStore(Candidate &candidate);
-    QByteArray serializeContent(const QString &type) const;
 
     ClipStore &m_store;
     const Settings &m_settings;

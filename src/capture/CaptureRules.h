@@ -1,7 +1,11 @@
 #pragma once
 
+#include "store/Clip.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace nim {
 
@@ -16,24 +20,16 @@ struct RuleDecision
     QStringList replaceLines; ///< the replacement for each pattern
 };
 
-/// The kinds of incoming clip that rules can test for.
-enum class ClipKind
-{
-    Text = 4,
-    Rtf = 5,
-    Picture = 6,
-    FileList = 7
-};
-
 /// Decides where an incoming clip goes and how its text is rewritten.
 class CaptureRules
 {
 public:
     virtual ~CaptureRules() = default;
 
-    /// The decision for a clip; `defaultCategory` when no rule matches.
-    virtual RuleDecision MatchRules(const QString &name, const QString &window, ClipKind kind, const QString &content,
-                                    const QString &address, qint64 defaultCategory) = 0;
+    /// The decision for a clip; `defaultCategory` when no rule matches. A clip without a kind (a stored type
+    /// this program does not know) passes no test of the kind.
+    virtual RuleDecision MatchRules(const QString &name, const QString &window, std::optional<ClipKind> kind,
+                                    const QString &content, const QString &address, qint64 defaultCategory) = 0;
     /// `text` with every search line's matches replaced; throws std::runtime_error when a pattern fails.
     virtual QString ReplacePatterns(const QString &text, const QStringList &searchLines,
                                     const QStringList &replaceLines) = 0;
@@ -43,7 +39,7 @@ public:
 class NoCaptureRules : public CaptureRules
 {
 public:
-    RuleDecision MatchRules(const QString &, const QString &, ClipKind, const QString &, const QString &,
+    RuleDecision MatchRules(const QString &, const QString &, std::optional<ClipKind>, const QString &, const QString &,
                             qint64 defaultCategory) override
     {
         RuleDecision decision;

@@ -55,7 +55,7 @@ struct Candidate
 {
     const QString &name;
     const QString &window;
-    ClipKind kind;
+    std::optional<ClipKind> kind;
     const QString &content;
     const QString &address;
 };
@@ -67,7 +67,7 @@ bool conditionHolds(const QString &fieldText, const QString &operatorText, const
     if (field < 0 || field >= ruleFieldTexts().size())
         return false;
     if (field >= kFirstKindField)
-        return int(candidate.kind) == field;
+        return candidate.kind && ruleFieldOfKind(*candidate.kind) == field;
 
     const int op = storedIndex(operatorText);
     if (op < 0 || op >= ruleOperatorTexts().size())
@@ -103,26 +103,22 @@ bool conditionHolds(const QString &fieldText, const QString &operatorText, const
     }
 }
 
-bool categoryExists(ClipStore &store, qint64 id)
-{
-    Statement query(store.database(), u"SELECT 1 FROM CATEGORIES WHERE ROWID = ?");
-    query.bindInt64(1, id);
-    return query.step();
-}
-
 } // namespace
 
-std::optional<ClipKind> clipKindOfType(const QString &type)
+int ruleFieldOfKind(ClipKind kind)
 {
-    if (type == QLatin1String("Text"))
-        return ClipKind::Text;
-    if (type == QLatin1String("RTF"))
-        return ClipKind::Rtf;
-    if (type == QLatin1String("Bitmap") || type == QLatin1String("Metafile"))
-        return ClipKind::Picture;
-    if (type == QLatin1String("Drop Files"))
-        return ClipKind::FileList;
-    return std::nullopt;
+    switch (kind) {
+    case ClipKind::Text:
+        return 4;
+    case ClipKind::Rtf:
+        return 5;
+    case ClipKind::Bitmap:
+    case ClipKind::Metafile:
+        return 6;
+    case ClipKind::DropFiles:
+        return 7;
+    }
+    return -1;
 }
 
 QStringList splitLines(const QString &text)
@@ -148,8 +144,8 @@ RuleEngine::RuleEngine(ClipStore &store)
     : m_store(store)
 {}
 
-RuleDecision RuleEngine::MatchRules(const QString &name, const QString &window, ClipKind kind, const QString &content,
-                                    const QString &address, qint64 defaultCategory)
+RuleDecision RuleEngine::MatchRules(const QString &name, const QString &window, std::optional<ClipKind> kind,
+                                    const QString &content, const QString &address, qint64 defaultCategory)
 {
     RuleDecision decision;
     decision.target = defaultCategory;
@@ -160,37 +156,35 @@ RuleDecision RuleEngine::MatchRules(const QString &name, const QString &window, 
     const QStringList order = splitLines(setting::kRuleSeq.read(m_store));
     for (const QString &ruleName : order) {
         try {
-            Statement rule(m_store.database(), u"SELECT * FROM RULES WHERE Name = ?");
-            rule.bindText(1, ruleName);
-            if (!rule.step())
+            const std::optional<Rule> rule = m_store.rules().rule(ruleName);
+            if (!rule)
                 continue;
-            const bool first = conditionHolds(rule.text(u"Field1"), rule.text(u"Op1"), rule.text(u"Val1"), candidate);
-            const bool second = conditionHolds(rule.text(u"Field2"), rule.text(u"Op2"), rule.text(u"Val2"), candidate);
-            const QString logic = rule.text(u"Logic");
+            const bool first = conditionHolds(rule->field1, rule->op1, rule->val1, candidate);
+            const bool second = conditionHolds(rule->field2, rule->op2, rule->val2, candidate);
             bool matched = false;
-            if (logic == QLatin1String("0"))
+            if (rule->logic == QLatin1String("0"))
                 matched = first;
-            else if (logic == QLatin1String("1"))
+            else if (rule->logic == QLatin1String("1"))
                 matched = first && second;
-            else if (logic == QLatin1String("2"))
+            else if (rule->logic == QLatin1String("2"))
                 matched = first || second;
             if (!matched)
                 continue;
 
-            const QString folder = trimValue(rule.text(u"FolderName"));
+            const QString folder = trimValue(rule->folderName);
             if (folder.isEmpty()) {
                 decision.drop = true;
             } else {
                 // A rule naming a category that was deleted since would file clips where nobody sees them.
                 bool numeric = false;
                 const qint64 target = folder.toLongLong(&numeric);
-                if (numeric && categoryExists(m_store, target))
+                if (numeric && m_store.categories().categoryExists(target))
                     decision.target = target;
             }
-            decision.prompt = rule.text(u"Prompt") == QLatin1String("1");
-            decision.pasteWindow = rule.text(u"PasteWin");
-            decision.searchLines = splitLines(rule.text(u"RepSrc"));
-            decision.replaceLines = splitLines(rule.text(u"RepNew"));
+            decision.prompt = rule->prompt == QLatin1String("1");
+            decision.pasteWindow = rule->pasteWin;
+            decision.searchLines = splitLines(rule->repSrc);
+            decision.replaceLines = splitLines(rule->repNew);
             return decision;
         } catch (const DbError &) {
             // A rule that cannot be read is skipped like one that does not exist.
@@ -208,22 +202,21 @@ QString RuleEngine::ReplacePatterns(const QString &text, const QStringList &sear
 
 RuleDecision RuleEngine::matchStoredClip(const Clip &clip, qint64 defaultCategory, const QString &content)
 {
-    // A type the rules do not know gets a kind that no type test names.
-    const ClipKind kind = clipKindOfType(clip.type).value_or(static_cast<ClipKind>(0));
-    return MatchRules(clip.name, clip.window, kind, content, clip.url, defaultCategory);
+    // A type the rules do not know passes no test of the kind.
+    return MatchRules(clip.name, clip.window, clip.kind(), content, clip.url, defaultCategory);
 }
 
 QList<qint64> RuleEngine::fileStoredClips(const QList<qint64> &clipIds, qint64 shownCategory, qint64 defaultCategory)
 {
     QList<qint64> moved;
     for (qint64 id : clipIds) {
-        const std::optional<Clip> clip = m_store.clip(id);
+        const std::optional<Clip> clip = m_store.clips().clip(id);
         if (!clip)
             continue;
         const RuleDecision decision = matchStoredClip(*clip, defaultCategory);
         if (decision.drop || decision.target == shownCategory || decision.target == defaultCategory)
             continue;
-        m_store.MoveClipToCategory(decision.target, id);
+        m_store.clips().MoveClipToCategory(decision.target, id);
         moved.append(id);
     }
     return moved;

@@ -43,9 +43,8 @@ inline const QStringList &ruleOperatorTexts()
 /// First field index that tests the clip's kind instead of comparing a text.
 constexpr int kFirstKindField = 4;
 
-/// The rule kind of a stored clip type ("Text", "RTF", "Bitmap", "Metafile", "Drop Files"); nothing for
-/// any other type.
-std::optional<ClipKind> clipKindOfType(const QString &type);
+/// The field index of the test that holds for a clip of this kind ("Is Image" for both kinds of picture).
+int ruleFieldOfKind(ClipKind kind);
 
 /// Splits stored multi-line text at CR LF, LF or CR. A final line break does not start another line, and
 /// the empty text has no lines.
@@ -60,8 +59,8 @@ public:
 
     /// The first rule in RuleSeq order whose conditions hold decides; `defaultCategory` when none does, when
     /// the rules are switched off, or when the matching rule names a category that no longer exists.
-    RuleDecision MatchRules(const QString &name, const QString &window, ClipKind kind, const QString &content,
-                            const QString &address, qint64 defaultCategory) override;
+    RuleDecision MatchRules(const QString &name, const QString &window, std::optional<ClipKind> kind,
+                            const QString &content, const QString &address, qint64 defaultCategory) override;
     /// `text` with every search line's matches replaced; throws RegexError when a pattern fails.
     QString ReplacePatterns(const QString &text, const QStringList &searchLines,
                             const QStringList &replaceLines) override;

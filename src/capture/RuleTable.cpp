@@ -19,11 +19,7 @@ RuleTable::RuleTable(ClipStore &store)
 
 QStringList RuleTable::allNames()
 {
-    QStringList names;
-    Statement query(m_store.database(), u"SELECT Name FROM RULES ORDER BY Name");
-    while (query.step())
-        names.append(query.text(0));
-    return names;
+    return m_store.rules().names();
 }
 
 QStringList RuleTable::orderedNames()
@@ -43,47 +39,17 @@ QStringList RuleTable::orderedNames()
 
 std::optional<Rule> RuleTable::rule(const QString &name)
 {
-    Statement query(m_store.database(), u"SELECT * FROM RULES WHERE Name = ?");
-    query.bindText(1, name);
-    if (!query.step())
-        return std::nullopt;
-    Rule rule;
-    rule.name = query.text(u"Name");
-    rule.field1 = query.text(u"Field1");
-    rule.op1 = query.text(u"Op1");
-    rule.val1 = query.text(u"Val1");
-    rule.field2 = query.text(u"Field2");
-    rule.op2 = query.text(u"Op2");
-    rule.val2 = query.text(u"Val2");
-    rule.logic = query.text(u"Logic");
-    rule.folderName = query.text(u"FolderName");
-    rule.prompt = query.text(u"Prompt");
-    rule.pasteWin = query.text(u"PasteWin");
-    rule.repSrc = query.text(u"RepSrc");
-    rule.repNew = query.text(u"RepNew");
-    return rule;
+    return m_store.rules().rule(name);
 }
 
 void RuleTable::saveRule(const Rule &rule, const QString &oldName)
 {
-    Transaction transaction(m_store.database());
+    Transaction transaction = m_store.transaction();
     const bool isNew = oldName.isEmpty();
-    Statement write(m_store.database(),
-                    isNew ? QStringView(u"INSERT INTO RULES (Field1, Op1, Val1, Field2, Op2, Val2, Logic, FolderName, "
-                                        u"Prompt, PasteWin, RepSrc, RepNew, Name) "
-                                        u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          : QStringView(u"UPDATE RULES SET Field1 = ?, Op1 = ?, Val1 = ?, Field2 = ?, Op2 = ?, "
-                                        u"Val2 = ?, Logic = ?, FolderName = ?, Prompt = ?, PasteWin = ?, "
-                                        u"RepSrc = ?, RepNew = ?, Name = ? WHERE Name = ?"));
-    const QString values[] = {rule.field1, rule.op1,    rule.val1,       rule.field2, rule.op2,
-                              rule.val2,   rule.logic,  rule.folderName, rule.prompt, rule.pasteWin,
-                              rule.repSrc, rule.repNew, rule.name};
-    int index = 1;
-    for (const QString &value : values)
-        write.bindText(index++, value);
-    if (!isNew)
-        write.bindText(index, oldName);
-    write.run();
+    if (isNew)
+        m_store.rules().insertRule(rule);
+    else
+        m_store.rules().updateRule(oldName, rule);
 
     QStringList order = splitLines(setting::kRuleSeq.read(m_store));
     if (isNew) {
@@ -102,10 +68,8 @@ void RuleTable::saveRule(const Rule &rule, const QString &oldName)
 
 void RuleTable::deleteRule(const QString &name)
 {
-    Transaction transaction(m_store.database());
-    Statement remove(m_store.database(), u"DELETE FROM RULES WHERE Name = ?");
-    remove.bindText(1, name);
-    remove.run();
+    Transaction transaction = m_store.transaction();
+    m_store.rules().deleteRule(name);
     QStringList order = splitLines(setting::kRuleSeq.read(m_store));
     order.removeAll(name);
     setting::kRuleSeq.write(m_store, joinLines(order));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RulesTable.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,30 +11,11 @@ namespace nim {
 
 class ClipStore;
 
-/// One RULES row as stored: every column is text (field and operator as list indexes, Logic "0", "1" or
-/// "2", FolderName the category id or empty to ignore the clip, multi-line RepSrc and RepNew).
-struct Rule
-{
-    QString name;
-    QString field1 = QStringLiteral("0");
-    QString op1 = QStringLiteral("0");
-    QString val1;
-    QString field2 = QStringLiteral("0");
-    QString op2 = QStringLiteral("0");
-    QString val2;
-    QString logic = QStringLiteral("0");
-    QString folderName;
-    QString prompt;
-    QString pasteWin;
-    QString repSrc;
-    QString repNew;
-};
-
 /// Joins lines into stored multi-line text, each line ended by CR LF, so that texts with the same number
 /// of lines always split back into the same number of lines.
 QString joinLines(const QStringList &lines);
 
-/// Reads and writes the RULES table and keeps the RuleSeq order in step with it.
+/// The capture rules in their RuleSeq order: writes the RULES table and keeps RuleSeq in step with it.
 class RuleTable
 {
 public:

@@ -221,7 +221,7 @@ void TfrmNewRule::fillCategories()
     top->setData(0, kIdRole, qint64(0));
     QHash<qint64, QTreeWidgetItem *> items;
     items.insert(0, top);
-    QList<Category> pending = m_store.categories();
+    QList<Category> pending = m_store.categories().all();
     // Parents come before their children in most files, but not always: place what can be placed until
     // nothing changes, then put orphans directly under the top node.
     bool placed = true;
@@ -344,7 +344,7 @@ void TfrmNewRule::newCategory()
         return;
     }
     qint64 id = 0;
-    if (!guard(this, [&] { id = m_store.insertCategory(parentId, name); }))
+    if (!guard(this, [&] { id = m_store.categories().insertCategory(parentId, name); }))
         return;
     auto *item = new QTreeWidgetItem(parent, {name});
     item->setData(0, kIdRole, id);

@@ -2,9 +2,31 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nim {
 
-/// One CLIPDATA row. The content lives in BLOBS under the same id (ClipStore::ReadBlob).
+/// What a clip holds; each kind is stored under its own type name in CLIPDATA.Type.
+enum class ClipKind
+{
+    Text,     ///< plain text, stored as rich text
+    Rtf,      ///< rich text
+    Bitmap,   ///< a bitmap picture
+    Metafile, ///< an enhanced metafile
+    DropFiles ///< a list of file paths, one per line
+};
+
+/// The stored type name of a kind: "Text", "RTF", "Bitmap", "Metafile" or "Drop Files".
+QString clipTypeName(ClipKind kind);
+/// The kind of a stored type name (compared exactly); nothing for any other text.
+std::optional<ClipKind> clipKindOfType(const QString &type);
+/// True for Bitmap and Metafile.
+inline bool isPicture(ClipKind kind)
+{
+    return kind == ClipKind::Bitmap || kind == ClipKind::Metafile;
+}
+
+/// One CLIPDATA row. The content lives in BLOBS under the same id (ClipsTable::ReadBlob).
 struct Clip
 {
     qint64 id = 0;
@@ -13,11 +35,14 @@ struct Clip
     qint64 size = 0; ///< the size figure shown in the list, in bytes
     QString date;    ///< the capture time as date text (ClipDateFormat)
     QString window;  ///< title of the window the clip came from
-    QString type;    ///< "Text", "RTF", "Bitmap", "Metafile" or "Drop Files"
+    QString type;    ///< the stored type name (clipTypeName); older files may hold others
     QString url;
     QString notes;
     QString hotkeyChars; ///< empty: no hotkey
     qint64 hotkeyAction = 0;
+
+    /// The kind its type names; nothing for a type this program does not know.
+    std::optional<ClipKind> kind() const { return clipKindOfType(type); }
 };
 
 /// One CATEGORIES row.

@@ -65,9 +65,12 @@ public:
 
     /// Throws DbError for `code` with this connection's message; `statement` may be empty.
     [[noreturn]] void raise(int code, const QString &statement) const;
-    sqlite3 *handle() const { return m_db; }
 
 private:
+    friend class Statement;
+    friend class BlobHandle;
+    sqlite3 *handle() const { return m_db; }
+
     sqlite3 *m_db = nullptr;
     QString m_path;
 };

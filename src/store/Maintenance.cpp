@@ -72,7 +72,7 @@ Maintenance::Maintenance(ClipStore &store, const ClipDateFormat &dateFormat)
 
 QString Maintenance::ReadPurgeOptions(qint64 categoryId)
 {
-    const std::optional<Category> category = m_store.category(categoryId);
+    const std::optional<Category> category = m_store.categories().category(categoryId);
     return category ? category->purgeOpts : QStringLiteral("N00000");
 }
 
@@ -94,7 +94,7 @@ int Maintenance::AutoPurge(const QDateTime &now)
 int Maintenance::purgeByDays(const QDateTime &now)
 {
     QList<std::pair<qint64, qint64>> dayRules; // category id, days
-    for (const Category &category : m_store.categories()) {
+    for (const Category &category : m_store.categories().all()) {
         const PurgeRule rule = PurgeRule::parse(category.purgeOpts);
         if (rule.kind == PurgeRule::Kind::Days)
             dayRules.append({category.id, rule.number});
@@ -106,75 +106,58 @@ int Maintenance::purgeByDays(const QDateTime &now)
     // boundary by an hour.
     const qint64 today = now.date().toJulianDay();
     QList<qint64> doomed;
-    Database &db = m_store.database();
-    Statement select(db, u"SELECT ROWID, Date FROM CLIPDATA WHERE CatID = ?");
     for (const auto &[categoryId, days] : std::as_const(dayRules)) {
-        select.bindInt64(1, categoryId);
-        while (select.step()) {
-            const std::optional<QDateTime> captured = m_dateFormat.parse(select.text(1));
+        for (const auto &[clipId, dateText] : m_store.clips().clipDatesInCategory(categoryId)) {
+            const std::optional<QDateTime> captured = m_dateFormat.parse(dateText);
             if (!captured)
                 continue;
             const qint64 ageMs =
                 (today - captured->date().toJulianDay()) * kMsecsPerDay - captured->time().msecsSinceStartOfDay();
             if (ageMs > days * kMsecsPerDay)
-                doomed.append(select.int64(0));
+                doomed.append(clipId);
         }
-        select.reset();
     }
     if (doomed.isEmpty())
         return 0;
-    // The store runs in autocommit, but here thousands of clips may go at once: one transaction makes that
-    // one commit instead of one per clip.
-    m_store.deleteClips(doomed);
+    // Thousands of clips may go at once: deleteClips makes that one commit instead of one per clip.
+    m_store.clips().deleteClips(doomed);
     return int(doomed.size());
 }
 
 int Maintenance::purgeLatest()
 {
-    Database &db = m_store.database();
-    // As in purgeByDays: one transaction for the whole pass, one commit.
-    Transaction transaction(db);
-    Statement removeBlobs(db, u"DELETE FROM BLOBS WHERE ClipID IN (SELECT ROWID FROM CLIPDATA WHERE CatID = ?1 "
-                              u"ORDER BY ROWID DESC LIMIT -1 OFFSET ?2)");
-    Statement removeClips(db, u"DELETE FROM CLIPDATA WHERE ROWID IN (SELECT ROWID FROM CLIPDATA WHERE CatID = ?1 "
-                              u"ORDER BY ROWID DESC LIMIT -1 OFFSET ?2)");
-    int deleted = 0;
-    for (const Category &category : m_store.categories()) {
+    QList<std::pair<qint64, qint64>> keep; // category id, clips kept
+    for (const Category &category : m_store.categories().all()) {
         const PurgeRule rule = PurgeRule::parse(category.purgeOpts);
-        if (rule.kind != PurgeRule::Kind::Latest)
-            continue;
-        removeBlobs.bindInt64(1, category.id).bindInt64(2, rule.number).run();
-        removeBlobs.reset();
-        removeClips.bindInt64(1, category.id).bindInt64(2, rule.number).run();
-        deleted += int(db.changes());
-        removeClips.reset();
+        if (rule.kind == PurgeRule::Kind::Latest)
+            keep.append({category.id, rule.number});
     }
-    transaction.commit();
-    return deleted;
+    // As in purgeByDays: one transaction for the whole pass, one commit.
+    return m_store.clips().keepNewest(keep);
 }
 
 Maintenance::TrashOutcome Maintenance::applyTrashRule(const QList<qint64> &clipIds, qint64 shownCategoryId,
                                                       qint64 trashCategoryId)
 {
     if (shownCategoryId != trashCategoryId) {
-        m_store.moveClipsToCategory(trashCategoryId, clipIds);
+        m_store.clips().moveClipsToCategory(trashCategoryId, clipIds);
         return TrashOutcome::MovedToTrash;
     }
-    m_store.deleteClips(clipIds);
+    m_store.clips().deleteClips(clipIds);
     return TrashOutcome::Deleted;
 }
 
 qint64 Maintenance::EmptyTrash(qint64 trashCategoryId)
 {
-    const qint64 count = m_store.clipCount(trashCategoryId);
+    const qint64 count = m_store.clips().clipCount(trashCategoryId);
     // One transaction for all of them (see purgeByDays).
-    m_store.deleteCategoryClips(trashCategoryId);
+    m_store.clips().deleteCategoryClips(trashCategoryId);
     return count;
 }
 
 bool Maintenance::trashHasClips(qint64 trashCategoryId)
 {
-    return m_store.clipCount(trashCategoryId) > 0;
+    return m_store.clips().clipCount(trashCategoryId) > 0;
 }
 
 QString Maintenance::BackupDatabase(int numBaks, const QDateTime &now)
@@ -191,7 +174,7 @@ QString Maintenance::BackupDatabase(int numBaks, const QDateTime &now)
     const QString temporary = target + QStringLiteral(".part");
     QFile::remove(temporary);
     try {
-        m_store.database().backupTo(temporary);
+        m_store.backupTo(temporary);
     } catch (...) {
         QFile::remove(temporary);
         throw;
@@ -226,14 +209,7 @@ QString Maintenance::BackupDatabase(int numBaks, const QDateTime &now)
 
 void Maintenance::PackDatabase()
 {
-    Database &db = m_store.database();
-    db.exec(u"VACUUM");
-    // VACUUM wrote the whole database into the log; move it into the file and empty the log.
-    try {
-        db.checkpoint();
-    } catch (const DbError &) {
-        // A reader holds the log; the engine checkpoints later on its own.
-    }
+    m_store.schema().vacuum();
 }
 
 } // namespace nim

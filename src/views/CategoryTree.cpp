@@ -1,6 +1,5 @@
 #include "views/CategoryTree.h"
 #include "Version.h"
-#include "capture/CapturePipeline.h"
 #include "dialogs/ErrorGuard.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmCatProps.h"
@@ -167,7 +166,7 @@ void CategoryTree::Private::rebuildFromRows()
     view->addTopLevelItem(root);
     nodes.insert(0, root);
     // Rows come in id order; a row whose parent has not been placed yet goes under the top node.
-    for (const Category &row : store.categories()) {
+    for (const Category &row : store.categories().all()) {
         if (row.id == trashId || nodes.contains(row.id))
             continue;
         QTreeWidgetItem *parent = nodes.value(row.parentId, root);
@@ -190,7 +189,7 @@ bool CategoryTree::Private::repairLoadedTree(bool &changed)
         return false;
     QHash<qint64, Category> rows;
     QList<qint64> order;
-    for (const Category &row : store.categories()) {
+    for (const Category &row : store.categories().all()) {
         rows.insert(row.id, row);
         order.append(row.id);
     }
@@ -236,8 +235,8 @@ void CategoryTree::Private::createWelcomeClip()
     clip.size = content.size(); // plain ASCII: one byte per character
     clip.date = ClipDateFormat().format(QDateTime::currentDateTime());
     clip.window = QStringLiteral("Nimbrelle");
-    clip.type = cliptype::Text;
-    store.insertClipWithContent(clip, content);
+    clip.type = clipTypeName(ClipKind::Text);
+    store.clips().insertClipWithContent(clip, content);
 }
 
 void CategoryTree::Private::nodeSelected(QTreeWidgetItem *n)
@@ -258,7 +257,7 @@ void CategoryTree::Private::nodeSelected(QTreeWidgetItem *n)
     shownName.clear();
     guard(window(), [&] {
         if (tag != 0) {
-            if (const std::optional<Category> row = store.category(tag))
+            if (const std::optional<Category> row = store.categories().category(tag))
                 shownName = row->name;
         }
     });
@@ -336,7 +335,7 @@ void CategoryTree::setPropertiesDialogRunner(std::function<bool(TfrmCatProps &)>
 
 void CategoryTree::BuildCategoryTree()
 {
-    const ClipStore::SpecialCategories ids = d->store.bootstrapCategories();
+    const CategoriesTable::SpecialCategories ids = d->store.categories().bootstrapCategories();
     d->defaultId = ids.defaultId;
     d->trashId = ids.trashId;
     d->firstRun = ids.rebuilt;
@@ -354,7 +353,7 @@ void CategoryTree::BuildCategoryTree()
     if (!loaded || repaired)
         SaveCategoryTree();
 
-    if (d->firstRun && d->defaultId != 0 && d->store.clipCount(d->defaultId) == 0)
+    if (d->firstRun && d->defaultId != 0 && d->store.clips().clipCount(d->defaultId) == 0)
         d->createWelcomeClip();
     d->firstRun = false;
 
@@ -370,12 +369,11 @@ void CategoryTree::BuildCategoryTree()
 
 bool CategoryTree::LoadCategoryTree()
 {
-    Statement select(d->store.database(), u"SELECT DATA FROM CATS LIMIT 1");
-    if (!select.step())
+    const std::optional<QByteArray> blob = d->store.treeState().load();
+    if (!blob)
         return false;
-    const QByteArray blob = select.blob(0);
     ScopedFlag silence(d->quiet);
-    if (!CategoryTreeState::load(*d->view, blob))
+    if (!CategoryTreeState::load(*d->view, *blob))
         return false;
     d->indexNodes();
     return true;
@@ -385,14 +383,7 @@ void CategoryTree::SaveCategoryTree()
 {
     if (!d->store.isOpen() || !d->top())
         return;
-    const QByteArray blob = CategoryTreeState::save(*d->view);
-    Database &db = d->store.database();
-    Transaction transaction(db);
-    db.exec(u"DELETE FROM CATS");
-    Statement insert(db, u"INSERT INTO CATS (DATA) VALUES (?)");
-    insert.bindBlob(1, blob);
-    insert.run();
-    transaction.commit();
+    d->store.treeState().save(CategoryTreeState::save(*d->view));
 }
 
 void CategoryTree::UpdateCategoryCommands()
@@ -495,13 +486,13 @@ void CategoryTree::SetasDefault1Click()
 void CategoryTree::CategoryProperties1Click()
 {
     const qint64 id = ShownCategoryId();
-    if (id == 0 || !d->store.categoryExists(id))
+    if (id == 0 || !d->store.categories().categoryExists(id))
         return;
     TfrmCatProps dialog(d->view->window());
     dialog.setPurgeOptions(Maintenance(d->store).ReadPurgeOptions(id));
     const bool ok = d->runPropsDialog ? d->runPropsDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (ok)
-        d->store.setPurgeOptions(id, dialog.purgeOptions());
+        d->store.categories().setPurgeOptions(id, dialog.purgeOptions());
 }
 
 void CategoryTree::NewCategory1Click()
@@ -515,7 +506,7 @@ void CategoryTree::NewCategory1Click()
     if (!name)
         return;
     const qint64 parentId = catnode::tag(parent);
-    const qint64 id = d->store.insertCategory(parentId, *name);
+    const qint64 id = d->store.categories().insertCategory(parentId, *name);
     d->addNode(parent, id, *name);
     parent->setExpanded(true);
     SaveCategoryTree();
@@ -532,8 +523,8 @@ void CategoryTree::RenameCategory1Click()
         return;
     const qint64 tag = catnode::tag(focused);
     focused->setText(catnode::kCaptionColumn, *name);
-    if (d->store.categoryExists(tag))
-        d->store.renameCategory(tag, *name);
+    if (d->store.categories().categoryExists(tag))
+        d->store.categories().renameCategory(tag, *name);
     SaveCategoryTree();
     if (d->shownId && *d->shownId == tag) {
         d->shownName = *name;
@@ -564,7 +555,7 @@ void CategoryTree::DeleteCategory1Click()
             d->inform(tr("This category holds the default category.") + QLatin1Char('\n') + keepDefault);
             return;
         }
-        clips += d->store.clipCount(catnode::tag(n));
+        clips += d->store.clips().clipCount(catnode::tag(n));
     }
     if (clips > 0 && !d->ask(tr("Warning - All items within this category will be deleted.") + QLatin1Char('\n') +
                                  tr("Are you sure you want to continue?"),
@@ -574,7 +565,7 @@ void CategoryTree::DeleteCategory1Click()
     {
         WaitCursor wait;
         for (auto it = subtree.crbegin(); it != subtree.crend(); ++it)
-            d->store.deleteCategory(catnode::tag(*it));
+            d->store.categories().deleteCategory(catnode::tag(*it));
     }
     for (QTreeWidgetItem *n : std::as_const(subtree))
         d->nodes.remove(catnode::tag(n));
@@ -616,7 +607,7 @@ bool CategoryTree::moveCategory(qint64 draggedId, qint64 targetId)
     emit statusHintChanged(tr("Moving Category ...."));
     {
         WaitCursor wait;
-        d->store.setCategoryParent(draggedId, targetId);
+        d->store.categories().setCategoryParent(draggedId, targetId);
 
         QList<QTreeWidgetItem *> subtree;
         collectSubtree(dragged, subtree);
@@ -656,7 +647,7 @@ bool CategoryTree::dropClips(const QList<qint64> &clipIds, qint64 targetId)
         return false;
     {
         WaitCursor wait;
-        d->store.moveClipsToCategory(targetId, clipIds);
+        d->store.clips().moveClipsToCategory(targetId, clipIds);
     }
     emit clipsMoved(clipIds, targetId);
     d->trashChanged();

@@ -4,7 +4,6 @@
 #include "store/Maintenance.h"
 #include "store/Settings.h"
 #include "views/ClipListModel.h"
-#include "views/ClipListQueries.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -352,7 +351,7 @@ QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
 {
     // Called while the list paints: a failure shows empty rows instead of a message box in a paint.
     try {
-        return cliplistqueries::clipsWithIds(store, ids);
+        return store.clips().listRowsWithIds(ids);
     } catch (const std::exception &error) {
         qWarning("Nimbrelle: the clip list could not read its rows: %s", error.what());
         return {};
@@ -362,14 +361,14 @@ QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
 QList<Clip> ClipList::Private::readCategory(qint64 categoryId, bool hotkeyItemsOnly)
 {
     QList<Clip> clips;
-    guard(window(), [&] { clips = cliplistqueries::clipsInCategory(store, categoryId, hotkeyItemsOnly); });
+    guard(window(), [&] { clips = store.clips().listRowsInCategory(categoryId, hotkeyItemsOnly); });
     return clips;
 }
 
 QList<std::pair<qint64, QString>> ClipList::Private::readDates(qint64 categoryId, bool hotkeyItemsOnly)
 {
     QList<std::pair<qint64, QString>> dates;
-    guard(window(), [&] { dates = cliplistqueries::clipDatesInCategory(store, categoryId, hotkeyItemsOnly); });
+    guard(window(), [&] { dates = store.clips().clipDatesInCategory(categoryId, hotkeyItemsOnly); });
     return dates;
 }
 
@@ -444,11 +443,11 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
     d->view->setUpdatesEnabled(false);
     try {
         if (categoryId != 0) {
-            if (const std::optional<Category> category = d->store.category(categoryId))
+            if (const std::optional<Category> category = d->store.categories().category(categoryId))
                 d->shownCategoryName = category->name;
         }
         // Only the ids now; the columns are read as rows come into view, or all at once for a sort.
-        const QList<qint64> ids = cliplistqueries::clipIdsInCategory(d->store, categoryId, d->hotkeyItemsOnly);
+        const QList<qint64> ids = d->store.clips().clipIdsInCategory(categoryId, d->hotkeyItemsOnly);
         Private *p = d.get();
         const bool hotkeyItemsOnly = d->hotkeyItemsOnly;
         d->model->setClipIds(
@@ -472,7 +471,7 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 void ClipList::insertClip(qint64 clipId)
 {
     guard(d->window(), [this, clipId] {
-        const std::optional<Clip> clip = d->store.clip(clipId);
+        const std::optional<Clip> clip = d->store.clips().clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
             return;
         // A clip without a hotkey has no place in a list of hotkey clips only.
@@ -488,7 +487,7 @@ void ClipList::refreshClip(qint64 clipId)
     if (row < 0)
         return;
     guard(d->window(), [this, clipId, row] {
-        const std::optional<Clip> clip = d->store.clip(clipId);
+        const std::optional<Clip> clip = d->store.clips().clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId) {
             removeClips({clipId});
             return;
@@ -539,7 +538,7 @@ void ClipList::setModalBusy(bool busy)
 
 void ClipList::mnuNewClick()
 {
-    if (d->shownCategoryId == 0 || !d->store.categoryExists(d->shownCategoryId))
+    if (d->shownCategoryId == 0 || !d->store.categories().categoryExists(d->shownCategoryId))
         return;
     Clip clip;
     clip.categoryId = d->shownCategoryId;
@@ -547,7 +546,7 @@ void ClipList::mnuNewClick()
     clip.type = QStringLiteral("Text");
     clip.window = QStringLiteral("Nimbrelle");
     clip.date = ClipDateFormat().format(QDateTime::currentDateTime());
-    clip.id = d->store.insertClipWithContent(clip, QByteArray());
+    clip.id = d->store.clips().insertClipWithContent(clip, QByteArray());
     // Listed even under "HotKey Items Only": the user is about to type into it.
     d->addRowAtTop(clip);
     emit manualEntryCreated(clip.id);

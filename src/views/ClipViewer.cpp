@@ -1,5 +1,4 @@
 #include "views/ClipViewer.h"
-#include "capture/CapturePipeline.h"
 #include "dialogs/ErrorGuard.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/Clipboard.h"
@@ -93,7 +92,8 @@ protected:
 
 bool isPictureType(const QString &type)
 {
-    return type == cliptype::Bitmap || type == cliptype::Metafile;
+    const std::optional<ClipKind> kind = clipKindOfType(type);
+    return kind && isPicture(*kind);
 }
 
 /// The lines of an edited file list: one path per non-blank line.
@@ -206,7 +206,7 @@ void ClipViewer::Private::show(qint64 id)
         announceCommands();
         return;
     }
-    const std::optional<Clip> row = store.clip(id);
+    const std::optional<Clip> row = store.clips().clip(id);
     if (!row) {
         clear();
         announceCommands();
@@ -214,7 +214,7 @@ void ClipViewer::Private::show(qint64 id)
     }
     QByteArray content;
     try {
-        content = store.ReadBlob(id);
+        content = store.clips().ReadBlob(id);
     } catch (const std::exception &) {
         // Content that cannot be read is shown empty.
     }
@@ -266,7 +266,7 @@ void ClipViewer::Private::setDocument(QTextDocument *document)
 void ClipViewer::Private::showPicture(const QString &type, const QByteArray &content)
 {
     // A picture that does not decode leaves the view empty; nothing is reported.
-    if (type == cliptype::Metafile)
+    if (clipKindOfType(type) == ClipKind::Metafile)
         picture.loadMetafile(content);
     else
         picture.loadBitmap(content);
@@ -305,7 +305,7 @@ void ClipViewer::Private::saveContent()
     if (clipId == 0 || isPictureType(clipType) || !document->isModified() || !store.isOpen())
         return;
     QByteArray content;
-    if (clipType == cliptype::DropFiles) {
+    if (clipKindOfType(clipType) == ClipKind::DropFiles) {
         // A file list stays a file list: one path per line, in the plain form the capture writes.
         TextBuffer list;
         list.setText(fileListText(document->toPlainText()));
@@ -313,8 +313,7 @@ void ClipViewer::Private::saveContent()
     } else {
         content = RtfWriter::write(*document);
     }
-    store.replaceBlob(clipId, content);
-    store.setClipSize(clipId, content.size());
+    store.clips().replaceContent(clipId, content);
     document->setModified(false);
     emit q->clipSaved(clipId);
 }
@@ -323,7 +322,7 @@ void ClipViewer::Private::saveNotes(bool always)
 {
     if (clipId == 0 || (!always && !memo->document()->isModified()) || !store.isOpen())
         return;
-    store.setClipNotes(clipId, memo->toPlainText());
+    store.clips().setClipNotes(clipId, memo->toPlainText());
     memo->document()->setModified(false);
     emit q->clipSaved(clipId);
 }

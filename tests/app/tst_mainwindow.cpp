@@ -88,12 +88,12 @@ void TestMainWindow::firstStartCreatesCategories()
     ClipStore &store = m_window->store();
     QCOMPARE(store.ReadSetting(QStringLiteral("TrashCat40")), QStringLiteral("1"));
     QCOMPARE(store.ReadSetting(QStringLiteral("DefCat40")), QStringLiteral("2"));
-    QCOMPARE(store.category(1)->name, QStringLiteral("Trash"));
-    QCOMPARE(store.category(2)->name, QStringLiteral("Nimbrelle"));
-    QCOMPARE(store.category(2)->purgeOpts, QStringLiteral("N00000"));
+    QCOMPARE(store.categories().category(1)->name, QStringLiteral("Trash"));
+    QCOMPARE(store.categories().category(2)->name, QStringLiteral("Nimbrelle"));
+    QCOMPARE(store.categories().category(2)->purgeOpts, QStringLiteral("N00000"));
 
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("first clip")));
-    const QList<Clip> clips = store.clipsInCategory(2);
+    const QList<Clip> clips = store.clips().clipsInCategory(2);
     QCOMPARE(clips.size(), 2); // the copy and the welcome clip
     QCOMPARE(clips.first().window, QStringLiteral("Text Editor"));
 }
@@ -215,7 +215,7 @@ void TestMainWindow::everyEnabledItemHasAHandler()
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
 
-    m_window->clipList().selectClip(m_window->store().clipsInCategory(2).first().id);
+    m_window->clipList().selectClip(m_window->store().clips().clipsInCategory(2).first().id);
     check("one clip shown");
     m_window->categoryTree().UpdateCategoryCommands();
     check("categories updated");
@@ -254,29 +254,29 @@ void TestMainWindow::captureOnIsRememberedAndShared()
     QVERIFY(!trayItem->isChecked());
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("1"));
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("while off")));
-    QCOMPARE(m_window->store().clipCount(2), qint64(1)); // the welcome clip
+    QCOMPARE(m_window->store().clips().clipCount(2), qint64(1)); // the welcome clip
 
     // Off survives a restart.
     m_window->FormCloseQuery();
     m_window = start();
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"))->isChecked());
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("still off")));
-    QCOMPARE(m_window->store().clipCount(2), qint64(1));
+    QCOMPARE(m_window->store().clips().clipCount(2), qint64(1));
 
     m_window->findChild<QAction *>(QStringLiteral("mnuCapOn"))->trigger();
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("on again")));
-    QCOMPARE(m_window->store().clipCount(2), qint64(2));
+    QCOMPARE(m_window->store().clips().clipCount(2), qint64(2));
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("0"));
 }
 
 void TestMainWindow::filterSelectedClipsMovesByRule()
 {
     ClipStore &store = m_window->store();
-    const qint64 work = store.insertCategory(0, QStringLiteral("Work"));
+    const qint64 work = store.categories().insertCategory(0, QStringLiteral("Work"));
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("invoice 42")));
     m_platform.fakeClipboard().simulateCopy(text(QStringLiteral("holiday photo")));
-    const qint64 invoice = store.clipsInCategory(2).at(1).id;
-    QCOMPARE(store.clip(invoice)->name, QStringLiteral("invoice 42"));
+    const qint64 invoice = store.clips().clipsInCategory(2).at(1).id;
+    QCOMPARE(store.clips().clip(invoice)->name, QStringLiteral("invoice 42"));
 
     // Rules made after the clips came in: "Name contains INVOICE" files into Work.
     Rule rule;
@@ -295,13 +295,13 @@ void TestMainWindow::filterSelectedClipsMovesByRule()
     rulesOn->trigger();
     QVERIFY(!rulesOn->isChecked());
     filter->trigger();
-    QCOMPARE(store.clipCount(work), qint64(0));
+    QCOMPARE(store.clips().clipCount(work), qint64(0));
 
     rulesOn->trigger();
     m_window->clipList().mnuSelectAllClick();
     filter->trigger();
-    QCOMPARE(store.clipCount(work), qint64(1));
-    QCOMPARE(store.clip(invoice)->categoryId, work);
+    QCOMPARE(store.clips().clipCount(work), qint64(1));
+    QCOMPARE(store.clips().clip(invoice)->categoryId, work);
     QVERIFY(!m_window->clipList().selectedClipIds().contains(invoice));
 }
 

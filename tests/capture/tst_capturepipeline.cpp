@@ -48,7 +48,7 @@ private slots:
     void contentReadsBack();
 
 private:
-    QList<Clip> clips() { return m_store->clipsInCategory(m_defaultCategory); }
+    QList<Clip> clips() { return m_store->clips().clipsInCategory(m_defaultCategory); }
     void copy(const ClipboardContent &content) { m_platform->fakeClipboard().simulateCopy(content); }
     void setSetting(const QString &key, const QString &value)
     {
@@ -77,12 +77,12 @@ void TestCapturePipeline::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<ClipStore>();
     m_store->open(m_dir->path());
-    m_store->PrepareSchema();
+    m_store->schema().PrepareSchema();
     m_userSettings = std::make_unique<FakeUserSettings>();
     m_secrets = std::make_unique<FakeSecretStore>();
     m_settings = std::make_unique<Settings>(*m_store, *m_userSettings, *m_secrets);
     m_settings->LoadSettings();
-    m_defaultCategory = m_store->insertCategory(0, QStringLiteral("Clips"));
+    m_defaultCategory = m_store->categories().insertCategory(0, QStringLiteral("Clips"));
 
     m_platform = std::make_unique<FakePlatform>();
     m_mainWindow = m_platform->fakeDesktop().addWindow({QStringLiteral("Nimbrelle"), {}, {}, true, false, true, {}});
@@ -125,29 +125,30 @@ void TestCapturePipeline::branches_data()
     ClipboardContent rich = textContent(QStringLiteral("Hello bold"));
     rich.richText = rtf;
     QTest::newRow("plain text") << FakeClipboard::snapshotOf(textContent(QStringLiteral("plain words")))
-                                << cliptype::Text << "plain words" << QString() << QString();
-    QTest::newRow("rich text with text") << FakeClipboard::snapshotOf(rich) << cliptype::Rtf << "Hello bold"
+                                << QStringLiteral("Text") << "plain words" << QString() << QString();
+    QTest::newRow("rich text with text") << FakeClipboard::snapshotOf(rich) << QStringLiteral("RTF") << "Hello bold"
                                          << QString() << QString();
 
     ClipboardContent richPicture;
     richPicture.richText = rtf;
     richPicture.bitmap = testImage(4, 3);
     QTest::newRow("rich text and picture without text")
-        << FakeClipboard::snapshotOf(richPicture) << cliptype::Bitmap << "Image 4 x 3" << QString() << QString();
+        << FakeClipboard::snapshotOf(richPicture) << QStringLiteral("Bitmap") << "Image 4 x 3" << QString()
+        << QString();
 
     ClipboardContent picture;
     picture.bitmap = testImage(16, 9);
-    QTest::newRow("bitmap") << FakeClipboard::snapshotOf(picture) << cliptype::Bitmap << "Image 16 x 9" << QString()
-                            << QString();
+    QTest::newRow("bitmap") << FakeClipboard::snapshotOf(picture) << QStringLiteral("Bitmap") << "Image 16 x 9"
+                            << QString() << QString();
 
     ClipboardContent files;
     files.files = {QStringLiteral("/home/u/a.txt"), QStringLiteral("/home/u/b é.png")};
-    QTest::newRow("file list") << FakeClipboard::snapshotOf(files) << cliptype::DropFiles
+    QTest::newRow("file list") << FakeClipboard::snapshotOf(files) << QStringLiteral("Drop Files")
                                << "/home/u/a.txt /home/u/b  .png " << QString() << QString();
 
     ClipboardContent longPath;
     longPath.files = {QLatin1Char('/') + QString(300, QLatin1Char('p'))};
-    QTest::newRow("long path is cut") << FakeClipboard::snapshotOf(longPath) << cliptype::DropFiles
+    QTest::newRow("long path is cut") << FakeClipboard::snapshotOf(longPath) << QStringLiteral("Drop Files")
                                       << QLatin1Char('/') + QString(199, QLatin1Char('p')) << QString() << QString();
 
     // "HTML Format" as a browser's copy offers it, with the page address in its header.
@@ -155,12 +156,12 @@ void TestCapturePipeline::branches_data()
     html.setOffered(ClipFormat::Html);
     html.html = QByteArray("Version:0.9\r\nStartHTML:0000000071\r\nSourceURL:https://source.example/p\r\n"
                            "<html><body>x</body></html>");
-    QTest::newRow("html gives address and notes") << html << cliptype::Text << "http://shown.example/ text"
+    QTest::newRow("html gives address and notes") << html << QStringLiteral("Text") << "http://shown.example/ text"
                                                   << "https://source.example/p"
                                                   << "<html><body>x</body></html>";
 
     QTest::newRow("address from the name") << FakeClipboard::snapshotOf(textContent(QStringLiteral("https://a.b/c d")))
-                                           << cliptype::Text << "https://a.b/c d"
+                                           << QStringLiteral("Text") << "https://a.b/c d"
                                            << "https://a.b/c" << QString();
 }
 
@@ -183,7 +184,7 @@ void TestCapturePipeline::branches()
     QCOMPARE(clip.url, url);
     QCOMPARE(clip.notes, notes);
     QCOMPARE(clip.window, QStringLiteral("Editor - notes.txt"));
-    QCOMPARE(clip.size, qint64(m_store->ReadBlob(clip.id).size()));
+    QCOMPARE(clip.size, qint64(m_store->clips().ReadBlob(clip.id).size()));
     QVERIFY(!clip.date.isEmpty());
 }
 
@@ -285,9 +286,10 @@ void TestCapturePipeline::appendMode()
     QCOMPARE(stored.first().at(2).toBool(), true);
     const Clip clip = clips().first();
     QVERIFY(clip.size > sizeBefore);
+    QCOMPARE(clip.size, qint64(m_store->clips().ReadBlob(clip.id).size()));
     QCOMPARE(clip.name, QStringLiteral("first"));
     TextBuffer reader;
-    reader.load(m_store->ReadBlob(clip.id));
+    reader.load(m_store->clips().ReadBlob(clip.id));
     QCOMPARE(reader.text(), QStringLiteral("first\nsecond"));
 
     // Pictures are never appended.
@@ -315,14 +317,21 @@ void TestCapturePipeline::commentsPrompt()
     m_editCache->setMode(TextBuffer::Mode::Rich);
     m_editCache->setText(QStringLiteral("with comments"));
     m_nextComments = QStringLiteral("my note");
-    qint64 id = m_pipeline->StoreClip(QStringLiteral("n"), QStringLiteral("5"), true, QStringLiteral("<html>"),
-                                      QString::number(m_defaultCategory), {}, cliptype::Text, QStringLiteral("w"));
-    QCOMPARE(m_store->clip(id)->notes, QStringLiteral("my note"));
+    CapturePipeline::Candidate candidate;
+    candidate.kind = ClipKind::Text;
+    candidate.content = m_editCache->serialize();
+    candidate.size = candidate.content.size();
+    candidate.name = QStringLiteral("n");
+    candidate.window = QStringLiteral("w");
+    candidate.notes = QStringLiteral("<html>");
+    candidate.categoryId = m_defaultCategory;
+    candidate.prompt = true;
+    qint64 id = m_pipeline->StoreClip(candidate);
+    QCOMPARE(m_store->clips().clip(id)->notes, QStringLiteral("my note"));
 
     m_nextComments.reset(); // cancelled: no notes, not even the HTML source
-    id = m_pipeline->StoreClip(QStringLiteral("n"), QStringLiteral("5"), true, QStringLiteral("<html>"),
-                               QString::number(m_defaultCategory), {}, cliptype::Text, QStringLiteral("w"));
-    QCOMPARE(m_store->clip(id)->notes, QString());
+    id = m_pipeline->StoreClip(candidate);
+    QCOMPARE(m_store->clips().clip(id)->notes, QString());
 }
 
 void TestCapturePipeline::contentReadsBack()
@@ -335,16 +344,16 @@ void TestCapturePipeline::contentReadsBack()
     QCOMPARE(all.size(), 2);
 
     TextBuffer reader;
-    reader.load(m_store->ReadBlob(all.at(1).id));
+    reader.load(m_store->clips().ReadBlob(all.at(1).id));
     QCOMPARE(reader.text(), QStringLiteral("line one\nline two ж"));
-    reader.load(m_store->ReadBlob(all.at(0).id));
+    reader.load(m_store->clips().ReadBlob(all.at(0).id));
     QCOMPARE(reader.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              QStringList({QStringLiteral("/tmp/a"), QStringLiteral("/tmp/b")}));
 
     // Paths longer than 254 characters are stored cut.
     files.files = {QLatin1Char('/') + QString(300, QLatin1Char('p'))};
     copy(files);
-    reader.load(m_store->ReadBlob(clips().first().id));
+    reader.load(m_store->clips().ReadBlob(clips().first().id));
     QCOMPARE(reader.text().trimmed().size(), 254);
 }
 

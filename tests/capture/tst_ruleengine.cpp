@@ -31,13 +31,13 @@ RuleRow rule(const QString &name, const QString &field1, const QString &op1, con
     return {name, field1, op1, val1, field2, op2, val2, logic, folder, QStringLiteral("0"), paste, {}, {}};
 }
 
-void insertRule(ClipStore &store, RuleRow row, qint64 work)
+void insertRule(test::TempStore &temp, RuleRow row, qint64 work)
 {
     row[8].replace(QLatin1String("@W"), QString::number(work));
     row[8].replace(QLatin1String("@gone"), QStringLiteral("987654"));
-    Statement insert(store.database(), u"INSERT INTO RULES (Name, Field1, Op1, Val1, Field2, Op2, Val2, Logic, "
-                                       u"FolderName, Prompt, PasteWin, RepSrc, RepNew) "
-                                       u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement insert(temp.side(), u"INSERT INTO RULES (Name, Field1, Op1, Val1, Field2, Op2, Val2, Logic, "
+                                  u"FolderName, Prompt, PasteWin, RepSrc, RepNew) "
+                                  u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (int i = 0; i < row.size(); ++i)
         insert.bindText(i + 1, row.at(i));
     insert.run();
@@ -73,8 +73,8 @@ private:
 void TestRuleEngine::init()
 {
     m_temp = std::make_unique<test::TempStore>();
-    m_default = m_temp->store.insertCategory(0, QStringLiteral("Nimbrelle"));
-    m_work = m_temp->store.insertCategory(0, QStringLiteral("Work"));
+    m_default = m_temp->store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
+    m_work = m_temp->store.categories().insertCategory(0, QStringLiteral("Work"));
 }
 
 void TestRuleEngine::cleanup()
@@ -89,7 +89,7 @@ void TestRuleEngine::matchRules_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<ClipKind>("kind");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("outcome"); // "work", "default" or "drop"
@@ -102,8 +102,8 @@ void TestRuleEngine::matchRules_data()
     const QString notContains = QStringLiteral("1");
     const QString equals = QStringLiteral("2");
     const QString differs = QStringLiteral("3");
-    const int text = int(ClipKind::Text);
-    const int picture = int(ClipKind::Picture);
+    const ClipKind text = ClipKind::Text;
+    const ClipKind picture = ClipKind::Bitmap;
 
     const QList<RuleRow> notepad = {rule("r1", window, contains, "notepad")};
     QTest::newRow("capitals in the window title") << notepad << "r1" << true << "n"
@@ -247,13 +247,18 @@ void TestRuleEngine::matchRules_data()
                                            << ""
                                            << "work"
                                            << "";
+    QTest::newRow("Is Image on a metafile") << image << "r" << true << "Image 4 x 3"
+                                            << "w" << ClipKind::Metafile << ""
+                                            << ""
+                                            << "work"
+                                            << "";
     QTest::newRow("Is Image on text") << image << "r" << true << "n"
                                       << "w" << text << ""
                                       << ""
                                       << "default"
                                       << "";
     QTest::newRow("Is DropFile") << QList<RuleRow>{rule("r", "7", "9", "")} << "r" << true << "n"
-                                 << "w" << int(ClipKind::FileList) << ""
+                                 << "w" << ClipKind::DropFiles << ""
                                  << ""
                                  << "work"
                                  << "";
@@ -279,20 +284,19 @@ void TestRuleEngine::matchRules()
     QFETCH(bool, enabled);
     QFETCH(QString, name);
     QFETCH(QString, window);
-    QFETCH(int, kind);
+    QFETCH(ClipKind, kind);
     QFETCH(QString, content);
     QFETCH(QString, address);
     QFETCH(QString, outcome);
     QFETCH(QString, pasteWindow);
 
     for (const RuleRow &row : rules)
-        insertRule(m_temp->store, row, m_work);
+        insertRule(*m_temp, row, m_work);
     m_temp->store.WriteSetting(QStringLiteral("RuleSeq"), ruleSeq);
     RuleEngine engine(m_temp->store);
     engine.setEnabled(enabled);
 
-    const RuleDecision decision =
-        engine.MatchRules(name, window, static_cast<ClipKind>(kind), content, address, m_default);
+    const RuleDecision decision = engine.MatchRules(name, window, kind, content, address, m_default);
     QCOMPARE(decision.drop, outcome == QLatin1String("drop"));
     if (!decision.drop)
         QCOMPARE(decision.target, outcome == QLatin1String("work") ? m_work : m_default);
@@ -306,7 +310,7 @@ void TestRuleEngine::matchedRuleCarriesItsActions()
     row[10] = QStringLiteral("Target Window");
     row[11] = QStringLiteral("a\r\nb\nc\r");
     row[12] = QStringLiteral("x\r\ny\r\nz\r\n");
-    insertRule(m_temp->store, row, m_work);
+    insertRule(*m_temp, row, m_work);
     m_temp->store.WriteSetting(QStringLiteral("RuleSeq"), QStringLiteral("r"));
 
     RuleEngine engine(m_temp->store);
@@ -318,7 +322,7 @@ void TestRuleEngine::matchedRuleCarriesItsActions()
     QCOMPARE(decision.replaceLines, QStringList({"x", "y", "z"}));
 
     // Prompt counts only as "1".
-    Statement update(m_temp->store.database(), u"UPDATE RULES SET Prompt = 'yes'");
+    Statement update(m_temp->side(), u"UPDATE RULES SET Prompt = 'yes'");
     update.run();
     decision = engine.MatchRules({}, QStringLiteral("Terminal"), ClipKind::Text, {}, {}, m_default);
     QVERIFY(!decision.prompt);
@@ -327,11 +331,11 @@ void TestRuleEngine::matchedRuleCarriesItsActions()
 void TestRuleEngine::columnsReadWithoutRegardToCase()
 {
     // A file whose RULES table spells the columns differently and orders them differently.
-    m_temp->store.database().exec(u"DROP TABLE RULES");
-    m_temp->store.database().exec(u"CREATE TABLE RULES (logic TEXT, NAME TEXT PRIMARY KEY, fIeLd1 TEXT, op1 TEXT, "
-                                  u"VAL1 TEXT, field2 TEXT, op2 TEXT, val2 TEXT, foldername TEXT, prompt TEXT, "
-                                  u"pastewin TEXT, repsrc TEXT, repnew TEXT)");
-    Statement insert(m_temp->store.database(),
+    m_temp->side().exec(u"DROP TABLE RULES");
+    m_temp->side().exec(u"CREATE TABLE RULES (logic TEXT, NAME TEXT PRIMARY KEY, fIeLd1 TEXT, op1 TEXT, "
+                        u"VAL1 TEXT, field2 TEXT, op2 TEXT, val2 TEXT, foldername TEXT, prompt TEXT, "
+                        u"pastewin TEXT, repsrc TEXT, repnew TEXT)");
+    Statement insert(m_temp->side(),
                      u"INSERT INTO RULES (NAME, logic, fIeLd1, op1, VAL1, foldername) VALUES ('r', '0', '1', '0', "
                      u"'term', ?)");
     insert.bindText(1, QString::number(m_work));
@@ -356,9 +360,9 @@ void TestRuleEngine::storedClipsByType()
 {
     QFETCH(QString, type);
     QFETCH(bool, image);
-    insertRule(m_temp->store, rule("img", "6", "0", ""), m_work);
+    insertRule(*m_temp, rule("img", "6", "0", ""), m_work);
     // A "does not contain" on the content: stored clips are tested with the content they are given.
-    insertRule(m_temp->store, rule("text", "0", "1", "x", "0", ""), m_work);
+    insertRule(*m_temp, rule("text", "0", "1", "x", "0", ""), m_work);
     m_temp->store.WriteSetting(QStringLiteral("RuleSeq"), QStringLiteral("img\r\ntext"));
 
     Clip clip;
@@ -437,22 +441,22 @@ void TestRuleEngine::captureFilesAndRewrites()
     RuleRow row = rule("terminal", "1", "0", "konsole");
     row[11] = QStringLiteral("(\\w+)@(\\w+)\r\nsecret");
     row[12] = QStringLiteral("$2 at $1\r\n***\r\n");
-    insertRule(m_temp->store, row, m_work);
+    insertRule(*m_temp, row, m_work);
     m_temp->store.WriteSetting(QStringLiteral("RuleSeq"), QStringLiteral("terminal\r\n"));
 
     CaptureRig rig(m_temp->store, m_default);
     rig.copyText(QStringLiteral("~ : bash — Konsole"), QStringLiteral("user@host Secret"));
     rig.copyText(QStringLiteral("Editor"), QStringLiteral("user@host elsewhere"));
 
-    const QList<Clip> work = m_temp->store.clipsInCategory(m_work);
+    const QList<Clip> work = m_temp->store.clips().clipsInCategory(m_work);
     QCOMPARE(work.size(), 1);
     QCOMPARE(work.first().name, QStringLiteral("host at user ***"));
     QCOMPARE(work.first().window, QStringLiteral("~ : bash — Konsole"));
     TextBuffer stored;
-    stored.load(m_temp->store.ReadBlob(work.first().id));
+    stored.load(m_temp->store.clips().ReadBlob(work.first().id));
     QCOMPARE(stored.text(), QStringLiteral("host at user ***"));
 
-    const QList<Clip> others = m_temp->store.clipsInCategory(m_default);
+    const QList<Clip> others = m_temp->store.clips().clipsInCategory(m_default);
     QCOMPARE(others.size(), 1);
     QCOMPARE(others.first().name, QStringLiteral("user@host elsewhere"));
 }
@@ -462,11 +466,11 @@ void TestRuleEngine::captureWithFailingPatternStoresNothing()
     RuleRow row = rule("runaway", "1", "0", "konsole");
     row[11] = QStringLiteral("x\r\n(a+)+$");
     row[12] = QStringLiteral("y\r\nc");
-    insertRule(m_temp->store, row, m_work);
+    insertRule(*m_temp, row, m_work);
     RuleRow broken = rule("broken", "1", "0", "editor");
     broken[11] = QStringLiteral("(unclosed");
     broken[12] = QStringLiteral("x");
-    insertRule(m_temp->store, broken, m_work);
+    insertRule(*m_temp, broken, m_work);
     m_temp->store.WriteSetting(QStringLiteral("RuleSeq"), QStringLiteral("runaway\nbroken"));
 
     CaptureRig rig(m_temp->store, m_default);
@@ -483,7 +487,7 @@ void TestRuleEngine::captureWithFailingPatternStoresNothing()
 
     // The capture goes on with the next item.
     rig.copyText(QStringLiteral("Other"), QStringLiteral("fine"));
-    QCOMPARE(m_temp->store.clipsInCategory(m_default).size(), 1);
+    QCOMPARE(m_temp->store.clips().clipsInCategory(m_default).size(), 1);
 }
 
 QTEST_MAIN(TestRuleEngine)

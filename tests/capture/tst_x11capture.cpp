@@ -12,6 +12,7 @@
 #include "store/ClipStore.h"
 #include "store/Settings.h"
 #include "support/Pictures.h"
+#include "support/TempStore.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -63,7 +64,7 @@ private:
     void offer(const QMap<QString, QByteArray> &targets);
     void xclip(const QByteArray &text);
     bool waitForCopyCount(int count);
-    QList<Clip> clips() { return m_store->clipsInCategory(m_category); }
+    QList<Clip> clips() { return m_store->clips().clipsInCategory(m_category); }
 
     QWidget m_source;
     std::unique_ptr<Platform> m_platform;
@@ -100,10 +101,10 @@ void TestX11Capture::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<ClipStore>();
     m_store->open(m_dir->path());
-    m_store->PrepareSchema();
+    m_store->schema().PrepareSchema();
     m_settings = std::make_unique<Settings>(*m_store, m_userSettings, m_secrets);
     m_settings->LoadSettings();
-    m_category = m_store->insertCategory(0, QStringLiteral("Clips"));
+    m_category = m_store->categories().insertCategory(0, QStringLiteral("Clips"));
     m_pipeline = std::make_unique<CapturePipeline>(*m_store, *m_settings, m_editCache, m_imageCache,
                                                    m_platform->desktop(), m_rules, CapturePipeline::Hooks{});
     m_pipeline->setDefaultCategoryId(m_category);
@@ -218,7 +219,7 @@ void TestX11Capture::formats()
     QCOMPARE(clip.url, url);
     QCOMPARE(clip.window, kSourceTitle);
     QVERIFY2(clip.notes.contains(notesContain), qPrintable(clip.notes));
-    const QByteArray blob = m_store->ReadBlob(clip.id);
+    const QByteArray blob = m_store->clips().ReadBlob(clip.id);
     if (type == QLatin1String("Bitmap")) {
         PictureBuffer picture;
         QVERIFY(picture.loadBitmap(blob));
@@ -258,7 +259,7 @@ void TestX11Capture::ruleFilesByWindowTitle()
 {
     // A rule made as the rule editor stores it: clips from a window whose title contains "capture source"
     // (other letter case) go to "Work", with "secret" rewritten.
-    const qint64 work = m_store->insertCategory(0, QStringLiteral("Work"));
+    const qint64 work = m_store->categories().insertCategory(0, QStringLiteral("Work"));
     Rule rule;
     rule.name = QStringLiteral("From the source window");
     rule.field1 = QStringLiteral("1");
@@ -278,12 +279,12 @@ void TestX11Capture::ruleFilesByWindowTitle()
     monitor.start();
 
     xclip("a Secret plan");
-    QTRY_COMPARE_WITH_TIMEOUT(m_store->clipCount(work), qint64(1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->clips().clipCount(work), qint64(1), 5000);
     QCOMPARE(clips().size(), 0);
-    const Clip clip = m_store->clipsInCategory(work).first();
+    const Clip clip = m_store->clips().clipsInCategory(work).first();
     QCOMPARE(clip.name, QStringLiteral("a [e] plan"));
     TextBuffer text;
-    text.load(m_store->ReadBlob(clip.id));
+    text.load(m_store->clips().ReadBlob(clip.id));
     QCOMPARE(text.text(), QStringLiteral("a [e] plan"));
 }
 
@@ -336,14 +337,15 @@ void TestX11Capture::programCapturesAndSurvivesKill()
 
     ClipStore store;
     store.open(dataDir);
-    Statement check = store.database().prepare(u"PRAGMA integrity_check");
+    Database db = test::openSideConnection(store);
+    Statement check = db.prepare(u"PRAGMA integrity_check");
     QVERIFY(check.step());
     QCOMPARE(check.text(0), QStringLiteral("ok"));
-    Statement orphans = store.database().prepare(
+    Statement orphans = db.prepare(
         u"SELECT COUNT(*) FROM CLIPDATA WHERE NOT EXISTS (SELECT 1 FROM BLOBS WHERE BLOBS.ClipID = CLIPDATA.ROWID)");
     QVERIFY(orphans.step());
     QCOMPARE(orphans.int64(0), qint64(0));
-    const QList<Clip> stored = store.newestClips(1000);
+    const QList<Clip> stored = store.clips().newestClips(1000);
     QVERIFY2(stored.size() > 5, "the program captured too little before it was killed");
 }
 

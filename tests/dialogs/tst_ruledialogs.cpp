@@ -97,11 +97,11 @@ private:
 void TestRuleDialogs::init()
 {
     m_temp = std::make_unique<test::TempStore>();
-    m_trash = m_temp->store.insertCategory(0, QStringLiteral("Trash"));
+    m_trash = m_temp->store.categories().insertCategory(0, QStringLiteral("Trash"));
     m_temp->store.WriteSetting(QStringLiteral("TrashCat40"), QString::number(m_trash));
-    m_temp->store.insertCategory(0, QStringLiteral("Nimbrelle"));
-    m_work = m_temp->store.insertCategory(0, QStringLiteral("Work"));
-    m_sub = m_temp->store.insertCategory(m_work, QStringLiteral("Projects"));
+    m_temp->store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
+    m_work = m_temp->store.categories().insertCategory(0, QStringLiteral("Work"));
+    m_sub = m_temp->store.categories().insertCategory(m_work, QStringLiteral("Projects"));
     m_boxes.clear();
 }
 
@@ -267,8 +267,8 @@ void TestRuleDialogs::newCategoryUnderSelectedNode()
     click(&dialog, "btnNewCategory");
     QCOMPARE(created.size(), 1);
     const qint64 id = created.first().at(0).toLongLong();
-    QCOMPARE(m_temp->store.category(id)->parentId, m_work);
-    QCOMPARE(m_temp->store.category(id)->name, QStringLiteral("Snippets"));
+    QCOMPARE(m_temp->store.categories().category(id)->parentId, m_work);
+    QCOMPARE(m_temp->store.categories().category(id)->name, QStringLiteral("Snippets"));
     // The new category is selected, so saving files into it.
     fillSimpleRule(dialog, QStringLiteral("r"));
     chooseCategory(&dialog, QStringLiteral("Snippets"));
@@ -282,7 +282,7 @@ void TestRuleDialogs::newCategoryUnderSelectedNode()
     nextName.clear(); // no name given: nothing is created
     chooseCategory(&other, QStringLiteral("Nimbrelle"));
     child<QPushButton>(&other, "btnNewCategory")->click();
-    QCOMPARE(m_temp->store.categories().size(), 5);
+    QCOMPARE(m_temp->store.categories().all().size(), 5);
 }
 
 void TestRuleDialogs::advancedListKeepsPairsInStep()

@@ -12,7 +12,7 @@ int main(int argc, char **argv)
         return 2;
     ClipStore store;
     store.open(QString::fromLocal8Bit(argv[1]));
-    store.PrepareSchema();
+    store.schema().PrepareSchema();
     for (qint64 i = 0;; ++i) {
         Clip clip;
         clip.categoryId = 1;
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         clip.type = QStringLiteral("Text");
         const QByteArray content = QByteArray(2048 + int(i % 300), char('a' + i % 26));
         clip.size = content.size();
-        const qint64 id = store.insertClipWithContent(clip, content);
+        const qint64 id = store.clips().insertClipWithContent(clip, content);
         std::printf("%lld\n", static_cast<long long>(id));
         std::fflush(stdout);
     }

@@ -161,7 +161,7 @@ private slots:
                  2);
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM SETTINGS WHERE NAME='DBVER' AND VALUE='2'")), 1);
         // Column order of RULES is part of the file format.
-        Statement rules(t.store.database(), u"SELECT * FROM RULES");
+        Statement rules(t.side(), u"SELECT * FROM RULES");
         QStringList columns;
         for (int i = 0; i < rules.columnCount(); ++i)
             columns << rules.columnName(i);
@@ -169,7 +169,7 @@ private slots:
                  QStringLiteral("Name,Field1,Op1,Val1,Field2,Op2,Val2,Logic,FolderName,Prompt,PasteWin,RepSrc,RepNew"));
         QCOMPARE(t.scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
         QCOMPARE(t.scalar(QStringLiteral("PRAGMA encoding")), QStringLiteral("UTF-16le"));
-        QVERIFY(!t.store.hasOldLayout());
+        QVERIFY(!t.store.schema().hasOldLayout());
     }
 
     void reopenAddsOneDbverRowAndNothingElse()
@@ -178,7 +178,7 @@ private slots:
         const QString schema = t.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"));
         t.store.close();
         t.store.open(t.dir.path());
-        t.store.PrepareSchema();
+        t.store.schema().PrepareSchema();
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM SETTINGS WHERE NAME='DBVER'")), 2);
         QCOMPARE(t.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")), schema);
     }
@@ -189,19 +189,19 @@ private slots:
         buildOldLayoutFile(dir.filePath(QStringLiteral("nimbrelle.db3")));
         ClipStore store;
         store.open(dir.path());
-        QVERIFY(store.hasOldLayout());
+        QVERIFY(store.schema().hasOldLayout());
         QStringList lines;
         int finished = 0;
-        store.PrepareSchema({[&lines](const QString &line) { lines << line; },
-                             [&finished] {
-                                 ++finished;
-                             }});
+        store.schema().PrepareSchema({[&lines](const QString &line) { lines << line; },
+                                      [&finished] {
+                                          ++finished;
+                                      }});
         QCOMPARE(lines, QStringList({QStringLiteral("Modifying Categories Table"),
                                      QStringLiteral("Modifying ClipData Table")}));
         QCOMPARE(finished, 1);
-        QVERIFY(!store.hasOldLayout());
+        QVERIFY(!store.schema().hasOldLayout());
 
-        const QList<Category> categories = store.categories();
+        const QList<Category> categories = store.categories().all();
         QCOMPARE(categories.size(), 3);
         QCOMPARE(categories[0].id, 3);
         QCOMPARE(categories[1].id, 7);
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(categories[2].name, QStringLiteral("Sub"));
         QCOMPARE(categories[2].purgeOpts, QStringLiteral("L00100"));
 
-        const std::optional<Clip> first = store.clip(10);
+        const std::optional<Clip> first = store.clips().clip(10);
         QVERIFY(first);
         QCOMPARE(first->categoryId, 7);
         QCOMPARE(first->name, QStringLiteral("first"));
@@ -220,18 +220,19 @@ private slots:
         QCOMPARE(first->notes, QStringLiteral("a note"));
         QCOMPARE(first->hotkeyChars, QStringLiteral("Ctrl+Alt+A"));
         QCOMPARE(first->hotkeyAction, 1);
-        QCOMPARE(store.clip(42)->url, QStringLiteral("https://example.org/"));
-        QCOMPARE(store.ReadBlob(10), QByteArray("\x01\x02\x03\x04\x05"));
+        QCOMPARE(store.clips().clip(42)->url, QStringLiteral("https://example.org/"));
+        QCOMPARE(store.clips().ReadBlob(10), QByteArray("\x01\x02\x03\x04\x05"));
         QCOMPARE(store.ReadSetting(QStringLiteral("DefCat40")), QStringLiteral("7"));
         // New rows continue after the highest kept id.
-        QCOMPARE(store.insertCategory(0, QStringLiteral("New")), 10);
+        QCOMPARE(store.categories().insertCategory(0, QStringLiteral("New")), 10);
 
         // The upgraded tables are declared exactly as those of a new file.
         TempStore fresh;
         for (const char *table : {"CATEGORIES", "CLIPDATA"}) {
             const QString sql =
                 QStringLiteral("SELECT sql FROM sqlite_master WHERE name='%1'").arg(QLatin1String(table));
-            Statement upgraded(store.database(), sql);
+            Database side = test::openSideConnection(store);
+            Statement upgraded(side, sql);
             QVERIFY(upgraded.step());
             QCOMPARE(upgraded.text(0), fresh.scalar(sql));
         }
@@ -240,13 +241,13 @@ private slots:
         store.close();
         store.open(dir.path());
         lines.clear();
-        store.PrepareSchema({[&lines](const QString &line) { lines << line; },
-                             [&finished] {
-                                 ++finished;
-                             }});
+        store.schema().PrepareSchema({[&lines](const QString &line) { lines << line; },
+                                      [&finished] {
+                                          ++finished;
+                                      }});
         QVERIFY(lines.isEmpty());
         QCOMPARE(finished, 1);
-        QCOMPARE(store.clip(42)->categoryId, 9);
+        QCOMPARE(store.clips().clip(42)->categoryId, 9);
     }
 
     // --- Settings table -------------------------------------------------------------------------------------
@@ -274,8 +275,8 @@ private slots:
     void duplicateSettingRows()
     {
         TempStore t;
-        t.store.database().exec(u"INSERT INTO SETTINGS VALUES ('Dup', 'first')");
-        t.store.database().exec(u"INSERT INTO SETTINGS VALUES ('Dup', 'second')");
+        t.side().exec(u"INSERT INTO SETTINGS VALUES ('Dup', 'first')");
+        t.side().exec(u"INSERT INTO SETTINGS VALUES ('Dup', 'second')");
         QCOMPARE(t.store.ReadSetting(QStringLiteral("Dup")), QStringLiteral("first"));
         t.store.WriteSetting(QStringLiteral("Dup"), QStringLiteral("both"));
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM SETTINGS WHERE NAME='Dup' AND VALUE='both'")), 2);
@@ -287,8 +288,8 @@ private slots:
     void clipsAndContent()
     {
         TempStore t;
-        const qint64 work = t.store.insertCategory(0, QStringLiteral("Work"));
-        const qint64 other = t.store.insertCategory(0, QStringLiteral("Other"));
+        const qint64 work = t.store.categories().insertCategory(0, QStringLiteral("Work"));
+        const qint64 other = t.store.categories().insertCategory(0, QStringLiteral("Other"));
         Clip clip;
         clip.categoryId = work;
         clip.name = QStringLiteral("hello");
@@ -297,57 +298,122 @@ private slots:
         clip.window = QStringLiteral("Terminal");
         clip.type = QStringLiteral("Text");
         const QByteArray content("{\\rtf1 hello}");
-        const qint64 id = t.store.insertClipWithContent(clip, content);
-        QCOMPARE(t.store.ReadBlob(id), content);
-        QCOMPARE(t.store.clip(id)->url, QString(QLatin1String(""))); // empty text, not NULL
+        const qint64 id = t.store.clips().insertClipWithContent(clip, content);
+        QCOMPARE(t.store.clips().ReadBlob(id), content);
+        QCOMPARE(t.store.clips().clip(id)->url, QString(QLatin1String(""))); // empty text, not NULL
         QCOMPARE(t.scalar(QStringLiteral("SELECT typeof(BlobFile) || typeof(Notes) FROM CLIPDATA")),
                  QStringLiteral("nullnull"));
-        QCOMPARE(t.store.ReadBlob(id + 100), QByteArray()); // no row: empty, no error
+        QCOMPARE(t.store.clips().ReadBlob(id + 100), QByteArray()); // no row: empty, no error
 
-        const qint64 empty = t.store.insertClip(clip);
-        t.store.WriteBlob(empty, QByteArray());
-        QCOMPARE(t.store.ReadBlob(empty), QByteArray());
+        const qint64 empty = t.store.clips().insertClip(clip);
+        t.store.clips().WriteBlob(empty, QByteArray());
+        QCOMPARE(t.store.clips().ReadBlob(empty), QByteArray());
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS WHERE ClipID=%1").arg(empty)), 1);
 
-        t.store.replaceBlob(id, QByteArray("new content"));
+        t.store.clips().replaceBlob(id, QByteArray("new content"));
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS WHERE ClipID=%1").arg(id)), 1);
-        QCOMPARE(t.store.ReadBlob(id), QByteArray("new content"));
-        t.store.setClipSize(id, 11);
-        t.store.setClipNotes(id, QStringLiteral("noted"));
-        QCOMPARE(t.store.clip(id)->size, 11);
-        QCOMPARE(t.store.clip(id)->notes, QStringLiteral("noted"));
+        QCOMPARE(t.store.clips().ReadBlob(id), QByteArray("new content"));
+        t.store.clips().setClipSize(id, 11);
+        t.store.clips().setClipNotes(id, QStringLiteral("noted"));
+        QCOMPARE(t.store.clips().clip(id)->size, 11);
+        QCOMPARE(t.store.clips().clip(id)->notes, QStringLiteral("noted"));
+        t.store.clips().replaceContent(id, QByteArray("newer"));
+        QCOMPARE(t.store.clips().ReadBlob(id), QByteArray("newer"));
+        QCOMPARE(t.store.clips().clip(id)->size, 5);
 
-        QCOMPARE(t.store.highestClipId(work), empty);
-        QCOMPARE(t.store.highestClipId(other), 0);
-        t.store.MoveClipToCategory(other, empty);
-        QCOMPARE(t.store.highestClipId(work), id);
-        QCOMPARE(t.store.clipsInCategory(other).size(), 1);
-        QCOMPARE(t.store.newestClips(1).first().id, empty);
-        QCOMPARE(t.store.newestClips(5, other).size(), 1);
+        QCOMPARE(t.store.clips().highestClipId(work), empty);
+        QCOMPARE(t.store.clips().highestClipId(other), 0);
+        t.store.clips().MoveClipToCategory(other, empty);
+        QCOMPARE(t.store.clips().highestClipId(work), id);
+        QCOMPARE(t.store.clips().clipsInCategory(other).size(), 1);
+        QCOMPARE(t.store.clips().newestClips(1).first().id, empty);
+        QCOMPARE(t.store.clips().newestClips(5, other).size(), 1);
 
-        t.store.deleteClip(id);
-        QVERIFY(!t.store.clip(id));
+        t.store.clips().deleteClip(id);
+        QVERIFY(!t.store.clips().clip(id));
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS WHERE ClipID=%1").arg(id)), 0);
 
-        t.store.renameCategory(other, QStringLiteral("Renamed"));
-        QCOMPARE(t.store.category(other)->name, QStringLiteral("Renamed"));
-        t.store.deleteCategory(other);
-        QVERIFY(!t.store.category(other));
+        t.store.categories().renameCategory(other, QStringLiteral("Renamed"));
+        QCOMPARE(t.store.categories().category(other)->name, QStringLiteral("Renamed"));
+        t.store.categories().deleteCategory(other);
+        QVERIFY(!t.store.categories().category(other));
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM CLIPDATA")), 0);
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS")), 0);
+    }
+
+    void listReadsLeaveOutNotes()
+    {
+        // The list reads the columns it shows, newest first; the whole row adds notes and hotkey action.
+        TempStore t;
+        const qint64 work = t.store.categories().insertCategory(0, QStringLiteral("Work"));
+        Clip clip;
+        clip.categoryId = work;
+        clip.name = QStringLiteral("plain");
+        clip.date = QStringLiteral("07/04/2011 14:05:09");
+        const qint64 plain = t.store.clips().insertClip(clip);
+        clip.id = t.store.clips().insertClip(clip);
+        clip.name = QStringLiteral("with hotkey");
+        clip.notes = QStringLiteral("long notes");
+        clip.hotkeyChars = QStringLiteral("Ctrl+1");
+        clip.hotkeyAction = 2;
+        t.store.clips().updateClipProperties(clip);
+        const qint64 hotkey = clip.id;
+
+        QCOMPARE(t.store.clips().clipIdsInCategory(work), (QList<qint64>{hotkey, plain}));
+        QCOMPARE(t.store.clips().clipIdsInCategory(work, true), QList<qint64>{hotkey});
+        const QList<Clip> listed = t.store.clips().listRowsInCategory(work);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.first().name, QStringLiteral("with hotkey"));
+        QCOMPARE(listed.first().hotkeyChars, QStringLiteral("Ctrl+1"));
+        QCOMPARE(listed.first().notes, QString());
+        QCOMPARE(listed.first().hotkeyAction, 0);
+        QCOMPARE(t.store.clips().listRowsWithIds({hotkey, 999}).size(), 1);
+        const QList<std::pair<qint64, QString>> dates = t.store.clips().clipDatesInCategory(work, true);
+        QCOMPARE(dates.size(), 1);
+        QCOMPARE(dates.first().second, QStringLiteral("07/04/2011 14:05:09"));
+
+        const Clip whole = t.store.clips().clipsInCategory(work, true).first();
+        QCOMPARE(whole.notes, QStringLiteral("long notes"));
+        QCOMPARE(whole.hotkeyAction, 2);
+        QCOMPARE(t.store.clips().clip(hotkey)->notes, QStringLiteral("long notes"));
+    }
+
+    void clipTypeNames_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("kind"); // -1: not a type of this program
+        QTest::newRow("Text") << "Text" << int(ClipKind::Text);
+        QTest::newRow("RTF") << "RTF" << int(ClipKind::Rtf);
+        QTest::newRow("Bitmap") << "Bitmap" << int(ClipKind::Bitmap);
+        QTest::newRow("Metafile") << "Metafile" << int(ClipKind::Metafile);
+        QTest::newRow("Drop Files") << "Drop Files" << int(ClipKind::DropFiles);
+        QTest::newRow("other case") << "text" << -1;
+        QTest::newRow("unknown") << "Sound" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+
+    void clipTypeNames()
+    {
+        // The names are part of the file format: CLIPDATA.Type holds them.
+        QFETCH(QString, type);
+        QFETCH(int, kind);
+        const std::optional<ClipKind> read = clipKindOfType(type);
+        QCOMPARE(read ? int(*read) : -1, kind);
+        if (read)
+            QCOMPARE(clipTypeName(*read), type);
     }
 
     void firstStartCreatesTrashAndDefault()
     {
         TempStore t;
-        t.store.database().exec(u"INSERT INTO CATS (DATA) VALUES (x'00')");
-        const ClipStore::SpecialCategories first = t.store.bootstrapCategories();
+        t.store.treeState().save(QByteArray("\0", 1));
+        const CategoriesTable::SpecialCategories first = t.store.categories().bootstrapCategories();
         QVERIFY(first.rebuilt);
         QCOMPARE(first.trashId, 1);
         QCOMPARE(first.defaultId, 2);
         QCOMPARE(t.store.ReadSetting(QStringLiteral("TrashCat40")), QStringLiteral("1"));
         QCOMPARE(t.store.ReadSetting(QStringLiteral("DefCat40")), QStringLiteral("2"));
-        const QList<Category> rows = t.store.categories();
+        const QList<Category> rows = t.store.categories().all();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].name, QStringLiteral("Trash"));
         QCOMPARE(rows[1].name, QStringLiteral("Nimbrelle"));
@@ -356,37 +422,37 @@ private slots:
         QCOMPARE(rows[1].parentId, 0);
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM CATS")), 0);
 
-        const ClipStore::SpecialCategories second = t.store.bootstrapCategories();
+        const CategoriesTable::SpecialCategories second = t.store.categories().bootstrapCategories();
         QVERIFY(!second.rebuilt);
         QCOMPARE(second.defaultId, 2);
-        QCOMPARE(t.store.categories().size(), 2);
+        QCOMPARE(t.store.categories().all().size(), 2);
     }
 
     void staleDefaultTakesTheFirstOtherRow()
     {
         TempStore t;
-        const qint64 trash = t.store.insertCategory(0, QStringLiteral("Trash"));
-        const qint64 work = t.store.insertCategory(0, QStringLiteral("Work"));
-        t.store.insertCategory(work, QStringLiteral("Sub"));
+        const qint64 trash = t.store.categories().insertCategory(0, QStringLiteral("Trash"));
+        const qint64 work = t.store.categories().insertCategory(0, QStringLiteral("Work"));
+        t.store.categories().insertCategory(work, QStringLiteral("Sub"));
         t.store.WriteSetting(QStringLiteral("TrashCat40"), QString::number(trash));
         t.store.WriteSetting(QStringLiteral("DefCat40"), QStringLiteral("99"));
-        const ClipStore::SpecialCategories ids = t.store.bootstrapCategories();
+        const CategoriesTable::SpecialCategories ids = t.store.categories().bootstrapCategories();
         QVERIFY(ids.rebuilt);
         QCOMPARE(ids.defaultId, work);
         QCOMPARE(ids.trashId, trash);
-        QCOMPARE(t.store.categories().size(), 3);
+        QCOMPARE(t.store.categories().all().size(), 3);
         QCOMPARE(t.store.ReadSetting(QStringLiteral("DefCat40")), QString::number(work));
     }
 
     void lostTrashSettingAdoptsTheTrashRow()
     {
         TempStore t;
-        const qint64 work = t.store.insertCategory(0, QStringLiteral("Work"));
-        const qint64 trash = t.store.insertCategory(0, QStringLiteral("Trash"));
-        const ClipStore::SpecialCategories ids = t.store.bootstrapCategories();
+        const qint64 work = t.store.categories().insertCategory(0, QStringLiteral("Work"));
+        const qint64 trash = t.store.categories().insertCategory(0, QStringLiteral("Trash"));
+        const CategoriesTable::SpecialCategories ids = t.store.categories().bootstrapCategories();
         QCOMPARE(ids.trashId, trash);
         QCOMPARE(ids.defaultId, work);
-        QCOMPARE(t.store.categories().size(), 2);
+        QCOMPARE(t.store.categories().all().size(), 2);
         QCOMPARE(t.store.ReadSetting(QStringLiteral("TrashCat40")), QString::number(trash));
     }
 
@@ -395,7 +461,7 @@ private slots:
         TempStore t;
         Clip clip;
         clip.name = QStringLiteral("kept");
-        const qint64 id = t.store.insertClipWithContent(clip, QByteArray("payload"));
+        const qint64 id = t.store.clips().insertClipWithContent(clip, QByteArray("payload"));
         QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Backups")));
         writeFile(t.dir.filePath(QStringLiteral("index.html")), "start");
         QTemporaryDir target;
@@ -408,7 +474,7 @@ private slots:
         QVERIFY(!QFile::exists(t.dir.filePath(QStringLiteral("nimbrelle.db3"))));
         QVERIFY(QFile::exists(t.dir.filePath(QStringLiteral("index.html"))));
         QVERIFY(QFileInfo(t.dir.filePath(QStringLiteral("Backups"))).isDir());
-        QCOMPARE(t.store.ReadBlob(id), QByteArray("payload"));
+        QCOMPARE(t.store.clips().ReadBlob(id), QByteArray("payload"));
 
         // The moved file alone holds everything: open a copy of it without its log.
         t.store.close();
@@ -417,7 +483,7 @@ private slots:
             QFile::copy(newFolder + QStringLiteral("/nimbrelle.db3"), copy.filePath(QStringLiteral("nimbrelle.db3"))));
         ClipStore reopened;
         reopened.open(copy.path());
-        QCOMPARE(reopened.ReadBlob(id), QByteArray("payload"));
+        QCOMPARE(reopened.clips().ReadBlob(id), QByteArray("payload"));
     }
 
     void relocateRefusesToOverwrite()
@@ -462,7 +528,7 @@ private slots:
             {
                 ClipStore store;
                 store.open(dir.path());
-                store.PrepareSchema();
+                store.schema().PrepareSchema();
                 store.WriteSetting(QStringLiteral("Mine"), QStringLiteral("precious"));
             }
             if (kind == QLatin1String("readonly")) {
@@ -479,7 +545,7 @@ private slots:
         ClipStore store;
         try {
             store.open(dir.path(), 200);
-            store.PrepareSchema();
+            store.schema().PrepareSchema();
             QFAIL("the store opened a bad file");
         } catch (const DbError &error) {
             QCOMPARE(error.code() & 0xff, code);

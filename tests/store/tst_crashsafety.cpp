@@ -1,6 +1,7 @@
 // A store killed with SIGKILL in the middle of captures: the file passes the integrity check and keeps every
 // clip that was committed, each with its whole content.
 #include "store/ClipStore.h"
+#include "support/TempStore.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,15 +45,16 @@ private slots:
 
         ClipStore store;
         store.open(dir.path());
-        Statement check(store.database(), u"PRAGMA integrity_check");
+        Database db = test::openSideConnection(store);
+        Statement check(db, u"PRAGMA integrity_check");
         QVERIFY(check.step());
         QCOMPARE(check.text(0), QStringLiteral("ok"));
-        Statement clips(store.database(), u"SELECT count(*), max(ROWID) FROM CLIPDATA");
+        Statement clips(db, u"SELECT count(*), max(ROWID) FROM CLIPDATA");
         QVERIFY(clips.step());
         QVERIFY(clips.int64(1) >= lastCommitted);
         // Row and content commit together: no clip without its content, no content cut short.
-        Statement broken(store.database(), u"SELECT count(*) FROM CLIPDATA c LEFT JOIN BLOBS b ON b.ClipID = c.ROWID "
-                                           u"WHERE b.ITEM IS NULL OR length(b.ITEM) <> c.Size");
+        Statement broken(db, u"SELECT count(*) FROM CLIPDATA c LEFT JOIN BLOBS b ON b.ClipID = c.ROWID "
+                             u"WHERE b.ITEM IS NULL OR length(b.ITEM) <> c.Size");
         QVERIFY(broken.step());
         QCOMPARE(broken.int64(0), 0);
         QCOMPARE(clips.int64(0), clips.int64(1));

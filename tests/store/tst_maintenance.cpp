@@ -20,13 +20,13 @@ qint64 addClip(ClipStore &store, qint64 categoryId, const QString &date, const Q
     clip.name = date;
     clip.date = date;
     clip.type = QStringLiteral("Text");
-    return store.insertClipWithContent(clip, content);
+    return store.clips().insertClipWithContent(clip, content);
 }
 
 QList<qint64> clipIds(ClipStore &store, qint64 categoryId)
 {
     QList<qint64> ids;
-    for (const Clip &clip : store.clipsInCategory(categoryId))
+    for (const Clip &clip : store.clips().clipsInCategory(categoryId))
         ids.prepend(clip.id);
     return ids;
 }
@@ -98,7 +98,7 @@ private slots:
     {
         TempStore t;
         Maintenance maintenance(t.store);
-        const qint64 id = t.store.insertCategory(0, QStringLiteral("c"), QStringLiteral("L00005"));
+        const qint64 id = t.store.categories().insertCategory(0, QStringLiteral("c"), QStringLiteral("L00005"));
         QCOMPARE(maintenance.ReadPurgeOptions(id), QStringLiteral("L00005"));
         QCOMPARE(maintenance.ReadPurgeOptions(id + 1), QStringLiteral("N00000"));
     }
@@ -114,20 +114,23 @@ private slots:
             return dates.format(QDateTime(today.addDays(-daysBack), QTime(hour, minute)));
         };
 
-        const qint64 oneDay = t.store.insertCategory(0, QStringLiteral("one day"), QStringLiteral("D00001"));
+        const qint64 oneDay =
+            t.store.categories().insertCategory(0, QStringLiteral("one day"), QStringLiteral("D00001"));
         const qint64 yesterday10 = addClip(t.store, oneDay, at(1, 10));  // 0.58 days: kept
         const qint64 twoDaysAgo23 = addClip(t.store, oneDay, at(2, 23)); // 1.04 days: deleted
         const qint64 exactlyOne = addClip(t.store, oneDay, at(1, 0));    // exactly 1 day: kept
         const qint64 unparsable = addClip(t.store, oneDay, QStringLiteral("04.07.2011 14:05"));
         const qint64 longAgo = addClip(t.store, oneDay, QStringLiteral("  07/04/2011 2:05:09 PM  "));
 
-        const qint64 zeroDays = t.store.insertCategory(0, QStringLiteral("today only"), QStringLiteral("D00000"));
+        const qint64 zeroDays =
+            t.store.categories().insertCategory(0, QStringLiteral("today only"), QStringLiteral("D00000"));
         const qint64 todayEarly = addClip(t.store, zeroDays, at(0, 0, 1));
         const qint64 lastNight = addClip(t.store, zeroDays, at(1, 23, 59));
 
-        const qint64 never = t.store.insertCategory(0, QStringLiteral("never"), QStringLiteral("N00000"));
+        const qint64 never = t.store.categories().insertCategory(0, QStringLiteral("never"), QStringLiteral("N00000"));
         const qint64 ancient = addClip(t.store, never, QStringLiteral("01/01/2001 1:00:00 AM"));
-        const qint64 lowerCase = t.store.insertCategory(0, QStringLiteral("bad rule"), QStringLiteral("d00001"));
+        const qint64 lowerCase =
+            t.store.categories().insertCategory(0, QStringLiteral("bad rule"), QStringLiteral("d00001"));
         const qint64 oldInBadRule = addClip(t.store, lowerCase, QStringLiteral("01/01/2001 1:00:00 AM"));
         // A clip whose category row is missing is left alone.
         const qint64 orphan = addClip(t.store, 999, QStringLiteral("01/01/2001 1:00:00 AM"));
@@ -137,7 +140,7 @@ private slots:
         QCOMPARE(clipIds(t.store, zeroDays), QList<qint64>({todayEarly}));
         QCOMPARE(clipIds(t.store, never), QList<qint64>({ancient}));
         QCOMPARE(clipIds(t.store, lowerCase), QList<qint64>({oldInBadRule}));
-        QVERIFY(t.store.clip(orphan));
+        QVERIFY(t.store.clips().clip(orphan));
         for (const qint64 gone : {twoDaysAgo23, longAgo, lastNight})
             QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS WHERE ClipID=%1").arg(gone)), 0);
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS")), 7);
@@ -148,11 +151,13 @@ private slots:
         TempStore t;
         Maintenance maintenance(t.store);
         const QString date = QStringLiteral("01/01/2001 1:00:00 AM");
-        const qint64 keepThree = t.store.insertCategory(0, QStringLiteral("three"), QStringLiteral("L00003"));
-        const qint64 other = t.store.insertCategory(0, QStringLiteral("other"), QStringLiteral("N00000"));
-        const qint64 emptied = t.store.insertCategory(0, QStringLiteral("zero"), QStringLiteral("L00000"));
-        const qint64 plenty = t.store.insertCategory(0, QStringLiteral("plenty"), QStringLiteral("L00100"));
-        const qint64 broken = t.store.insertCategory(0, QStringLiteral("broken"), QStringLiteral("L1x"));
+        const qint64 keepThree =
+            t.store.categories().insertCategory(0, QStringLiteral("three"), QStringLiteral("L00003"));
+        const qint64 other = t.store.categories().insertCategory(0, QStringLiteral("other"), QStringLiteral("N00000"));
+        const qint64 emptied = t.store.categories().insertCategory(0, QStringLiteral("zero"), QStringLiteral("L00000"));
+        const qint64 plenty =
+            t.store.categories().insertCategory(0, QStringLiteral("plenty"), QStringLiteral("L00100"));
+        const qint64 broken = t.store.categories().insertCategory(0, QStringLiteral("broken"), QStringLiteral("L1x"));
         QList<qint64> three, others;
         for (int i = 0; i < 5; ++i) {
             // Interleaved, so that "the highest ids" must be taken per category.
@@ -165,9 +170,9 @@ private slots:
         QCOMPARE(maintenance.AutoPurge(), 2 + 5);
         QCOMPARE(clipIds(t.store, keepThree), three.mid(2));
         QCOMPARE(clipIds(t.store, other), others);
-        QCOMPARE(t.store.clipCount(emptied), 0);
-        QCOMPARE(t.store.clipCount(plenty), 5);
-        QCOMPARE(t.store.clipCount(broken), 5);
+        QCOMPARE(t.store.clips().clipCount(emptied), 0);
+        QCOMPARE(t.store.clips().clipCount(plenty), 5);
+        QCOMPARE(t.store.clips().clipCount(broken), 5);
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS WHERE ClipID NOT IN (SELECT ROWID FROM CLIPDATA)")),
                  0);
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS")), 3 + 5 + 5 + 5);
@@ -177,8 +182,8 @@ private slots:
     {
         TempStore t;
         Maintenance maintenance(t.store);
-        const qint64 trash = t.store.insertCategory(0, QStringLiteral("Trash"));
-        const qint64 work = t.store.insertCategory(0, QStringLiteral("Work"));
+        const qint64 trash = t.store.categories().insertCategory(0, QStringLiteral("Trash"));
+        const qint64 work = t.store.categories().insertCategory(0, QStringLiteral("Work"));
         const qint64 a = addClip(t.store, work, QString());
         const qint64 b = addClip(t.store, work, QString());
         const qint64 c = addClip(t.store, work, QString());
@@ -186,19 +191,19 @@ private slots:
 
         QCOMPARE(maintenance.applyTrashRule({a, b}, work, trash), Maintenance::TrashOutcome::MovedToTrash);
         QCOMPARE(clipIds(t.store, trash), QList<qint64>({a, b}));
-        QCOMPARE(t.store.ReadBlob(a), QByteArray("content"));
+        QCOMPARE(t.store.clips().ReadBlob(a), QByteArray("content"));
         QVERIFY(maintenance.trashHasClips(trash));
 
         QCOMPARE(maintenance.applyTrashRule({a}, trash, trash), Maintenance::TrashOutcome::Deleted);
-        QVERIFY(!t.store.clip(a));
-        QCOMPARE(t.store.ReadBlob(a), QByteArray());
+        QVERIFY(!t.store.clips().clip(a));
+        QCOMPARE(t.store.clips().ReadBlob(a), QByteArray());
 
         QCOMPARE(maintenance.EmptyTrash(trash), 1);
         QVERIFY(!maintenance.trashHasClips(trash));
         QCOMPARE(clipIds(t.store, work), QList<qint64>({c}));
         QCOMPARE(t.count(QStringLiteral("SELECT count(*) FROM BLOBS")), 1);
         QCOMPARE(maintenance.EmptyTrash(trash), 0);
-        QVERIFY(t.store.category(trash));
+        QVERIFY(t.store.categories().category(trash));
     }
 
     void backupRotation()
@@ -228,9 +233,10 @@ private slots:
         QVERIFY(QFile::copy(newest, copyDir.filePath(QStringLiteral("nimbrelle.db3"))));
         ClipStore copy;
         copy.open(copyDir.path());
-        QCOMPARE(copy.clipCount(1), 5);
-        QCOMPARE(copy.ReadBlob(5), QByteArray("clip 4"));
-        Statement check(copy.database(), u"PRAGMA integrity_check");
+        QCOMPARE(copy.clips().clipCount(1), 5);
+        QCOMPARE(copy.clips().ReadBlob(5), QByteArray("clip 4"));
+        Database copyCheck = test::openSideConnection(copy);
+        Statement check(copyCheck, u"PRAGMA integrity_check");
         QVERIFY(check.step());
         QCOMPARE(check.text(0), QStringLiteral("ok"));
 
@@ -258,7 +264,7 @@ private slots:
         QVERIFY(QFileInfo::exists(t.dir.path() + first + QStringLiteral("/nimbrelle.db3")));
         ClipStore copy;
         copy.open(t.dir.path() + first);
-        QCOMPARE(copy.clipCount(1), 1); // the second copy replaced the first
+        QCOMPARE(copy.clips().clipCount(1), 1); // the second copy replaced the first
     }
 
     void backupListCannotPointOutside()
@@ -285,10 +291,10 @@ private slots:
     {
         TempStore t;
         Maintenance maintenance(t.store);
-        const qint64 trash = t.store.insertCategory(0, QStringLiteral("Trash"));
+        const qint64 trash = t.store.categories().insertCategory(0, QStringLiteral("Trash"));
         for (int i = 0; i < 200; ++i)
             addClip(t.store, trash, QString(), QByteArray(8000, char('a' + i % 26)));
-        t.store.database().checkpoint();
+        t.store.checkpoint();
         const qint64 full = QFileInfo(t.store.databasePath()).size();
         maintenance.EmptyTrash(trash);
         maintenance.PackDatabase();

@@ -23,7 +23,7 @@ struct Fixture
     QStringList settingNames()
     {
         QStringList names;
-        Statement select(t.store.database(), u"SELECT DISTINCT NAME FROM SETTINGS WHERE NAME <> 'DBVER' ORDER BY NAME");
+        Statement select(t.side(), u"SELECT DISTINCT NAME FROM SETTINGS WHERE NAME <> 'DBVER' ORDER BY NAME");
         while (select.step())
             names << select.text(0);
         return names;

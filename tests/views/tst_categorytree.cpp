@@ -154,7 +154,7 @@ qint64 TestCategoryTree::addClip(qint64 categoryId, const QString &name)
     clip.name = name;
     clip.type = QStringLiteral("Text");
     clip.date = QStringLiteral("01/02/2024 10:00:00");
-    return m_window->store().insertClipWithContent(clip, name.toUtf8());
+    return m_window->store().clips().insertClipWithContent(clip, name.toUtf8());
 }
 
 qint64 TestCategoryTree::newCategory(qint64 parentId, const QString &name)
@@ -163,7 +163,7 @@ qint64 TestCategoryTree::newCategory(qint64 parentId, const QString &name)
     m_nextName = name;
     m_window->runCommand(Command::NewCategory);
     m_nextName = QString();
-    for (const Category &row : m_window->store().categories()) {
+    for (const Category &row : m_window->store().categories().all()) {
         if (row.name == name)
             return row.id;
     }
@@ -192,11 +192,7 @@ bool TestCategoryTree::dragOver(qint64 targetId, QMimeData &data, bool drop)
 
 void TestCategoryTree::writeBlob(const QByteArray &blob)
 {
-    Database &db = m_window->store().database();
-    db.exec(u"DELETE FROM CATS");
-    Statement insert(db, u"INSERT INTO CATS (DATA) VALUES (?)");
-    insert.bindBlob(1, blob);
-    insert.run();
+    m_window->store().treeState().save(blob);
 }
 
 void TestCategoryTree::firstStartBuildsTreeAndWelcomeClip()
@@ -216,14 +212,14 @@ void TestCategoryTree::firstStartBuildsTreeAndWelcomeClip()
     QVERIFY(top->child(0)->font(0).bold());
     QVERIFY(m_boxes.texts().isEmpty());
 
-    const QList<Clip> clips = m_window->store().clipsInCategory(kDefault);
+    const QList<Clip> clips = m_window->store().clips().clipsInCategory(kDefault);
     QCOMPARE(clips.size(), 1);
     const Clip &welcome = clips.first();
     QCOMPARE(welcome.name, QStringLiteral("Welcome to Nimbrelle"));
     QCOMPARE(welcome.window, QStringLiteral("Nimbrelle"));
     QCOMPARE(welcome.type, QStringLiteral("Text"));
     QVERIFY(welcome.url.isEmpty() && welcome.notes.isEmpty());
-    const QByteArray content = m_window->store().ReadBlob(welcome.id);
+    const QByteArray content = m_window->store().clips().ReadBlob(welcome.id);
     QVERIFY(content.startsWith("{\\rtf"));
     QCOMPARE(welcome.size, qint64(content.size()));
     TextBuffer buffer;
@@ -234,7 +230,7 @@ void TestCategoryTree::firstStartBuildsTreeAndWelcomeClip()
     // A second start restores the saved tree and greets nobody again.
     restart();
     QCOMPARE(tree().categoryIdsInTreeOrder(), (QList<qint64>{0, kDefault, kTrash}));
-    QCOMPARE(m_window->store().clipCount(kDefault), qint64(1));
+    QCOMPARE(m_window->store().clips().clipCount(kDefault), qint64(1));
 }
 
 void TestCategoryTree::commandStates_data()
@@ -297,8 +293,8 @@ void TestCategoryTree::refusals()
     QCOMPARE(m_boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_nameDialogs, 0);
     QCOMPARE(tree().categoryIdsInTreeOrder(), before);
-    QCOMPARE(m_window->store().categories().size(), 2);
-    QCOMPARE(m_window->store().clipCount(kTrash), qint64(1));
+    QCOMPARE(m_window->store().categories().all().size(), 2);
+    QCOMPARE(m_window->store().clips().clipCount(kTrash), qint64(1));
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("DefCat40")), QString::number(kDefault));
 }
 
@@ -328,7 +324,7 @@ void TestCategoryTree::newCategoryAndNameLimit()
     action("mnuNewCat")->trigger();
     QCOMPARE(m_nameDialogs, 1);
     QCOMPARE(m_boxes.texts(), name.size() > 38 ? QStringList{kTooLong} : QStringList());
-    const QList<Category> rows = m_window->store().categories();
+    const QList<Category> rows = m_window->store().categories().all();
     QCOMPARE(rows.size(), created ? 3 : 2);
     if (!created)
         return;
@@ -360,7 +356,7 @@ void TestCategoryTree::renameWithF2()
     QTest::keyRelease(view(), Qt::Key_F2);
     QCOMPARE(m_nameDialogs, 2);
     QCOMPARE(node(work)->text(0), QStringLiteral("Projects"));
-    QCOMPARE(m_window->store().category(work)->name, QStringLiteral("Projects"));
+    QCOMPARE(m_window->store().categories().category(work)->name, QStringLiteral("Projects"));
     QCOMPARE(tree().ShownCategoryName(), QStringLiteral("Projects"));
 
     // Cancel and an empty name change nothing; the dialog starts with the current caption.
@@ -373,7 +369,7 @@ void TestCategoryTree::renameWithF2()
     });
     action("mnuRenameCat")->trigger();
     QCOMPARE(shown, QStringLiteral("Projects"));
-    QCOMPARE(m_window->store().category(work)->name, QStringLiteral("Projects"));
+    QCOMPARE(m_window->store().categories().category(work)->name, QStringLiteral("Projects"));
 
     restart();
     QCOMPARE(node(work)->text(0), QStringLiteral("Projects"));
@@ -411,7 +407,7 @@ void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
     action("mnuDeleteCat")->trigger();
     QVERIFY(m_boxes.texts().isEmpty());
     QVERIFY(!node(empty));
-    QVERIFY(!store.categoryExists(empty));
+    QVERIFY(!store.categories().categoryExists(empty));
 
     const qint64 parent = newCategory(0, QStringLiteral("Parent"));
     const qint64 child = newCategory(parent, QStringLiteral("Child"));
@@ -423,16 +419,16 @@ void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
     QCOMPARE(m_boxes.texts(), QStringList{kDeleteWarning});
     QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::WarningQuestion);
     QVERIFY(node(parent) && node(child));
-    QVERIFY(store.clip(clip));
+    QVERIFY(store.clips().clip(clip));
 
     m_boxes.setAnswer(true);
     focus(parent);
     action("mnuDeleteCat")->trigger();
     QVERIFY(!node(parent) && !node(child));
-    QVERIFY(!store.categoryExists(parent) && !store.categoryExists(child));
-    QVERIFY(!store.clip(clip));
-    QVERIFY(store.ReadBlob(clip).isEmpty());
-    QVERIFY(store.clip(kept));
+    QVERIFY(!store.categories().categoryExists(parent) && !store.categories().categoryExists(child));
+    QVERIFY(!store.clips().clip(clip));
+    QVERIFY(store.clips().ReadBlob(clip).isEmpty());
+    QVERIFY(store.clips().clip(kept));
     QVERIFY(view()->currentItem());
     QCOMPARE(tree().ShownCategoryId(), view()->currentItem()->text(1).toLongLong());
 
@@ -447,7 +443,7 @@ void TestCategoryTree::deleteAsksOnlyWhenClipsAndTakesSubtree()
     QCOMPARE(m_boxes.texts().size(), 1);
     QVERIFY(m_boxes.texts().first().endsWith(
         QStringLiteral("Please make another category the default before deleting this one.")));
-    QVERIFY(node(holder) && store.categoryExists(inner));
+    QVERIFY(node(holder) && store.categories().categoryExists(inner));
 }
 
 void TestCategoryTree::treeStateSurvivesRestart()
@@ -460,7 +456,7 @@ void TestCategoryTree::treeStateSurvivesRestart()
     node(b)->setExpanded(true);
     const QList<qint64> order{0, kDefault, b, c, a, kTrash};
     QCOMPARE(tree().categoryIdsInTreeOrder(), order);
-    QCOMPARE(m_window->store().category(a)->parentId, b);
+    QCOMPARE(m_window->store().categories().category(a)->parentId, b);
 
     restart();
     QCOMPARE(tree().categoryIdsInTreeOrder(), order);
@@ -509,18 +505,14 @@ void TestCategoryTree::damagedStateRebuildsFromRows()
         // A sound state whose node names a category that has no row.
         const qint64 gone = newCategory(0, QStringLiteral("Gone"));
         blob = CategoryTreeState::save(*view());
-        m_window->store().deleteCategory(gone);
+        m_window->store().categories().deleteCategory(gone);
     }
     m_window->FormCloseQuery();
     m_window.reset();
     {
         ClipStore store;
         store.open(m_dir.path());
-        Database &db = store.database();
-        db.exec(u"DELETE FROM CATS");
-        Statement insert(db, u"INSERT INTO CATS (DATA) VALUES (?)");
-        insert.bindBlob(1, blob);
-        insert.run();
+        store.treeState().save(blob);
     }
     start();
     QCOMPARE(tree().categoryIdsInTreeOrder(), (QList<qint64>{0, kDefault, b, a, kTrash}));
@@ -562,7 +554,7 @@ void TestCategoryTree::staleDefaultRebuilds()
     {
         ClipStore store;
         store.open(m_dir.path());
-        store.deleteCategory(kDefault);
+        store.categories().deleteCategory(kDefault);
     }
     start();
     // The saved state is dropped; the first row that is not Trash becomes the default. It holds a clip, so no
@@ -571,7 +563,7 @@ void TestCategoryTree::staleDefaultRebuilds()
     QCOMPARE(m_window->store().ReadSetting(QStringLiteral("DefCat40")), QString::number(work));
     QCOMPARE(tree().categoryIdsInTreeOrder(), (QList<qint64>{0, work, kTrash}));
     QVERIFY(node(work)->font(0).bold());
-    QCOMPARE(m_window->store().clipCount(work), qint64(1));
+    QCOMPARE(m_window->store().clips().clipCount(work), qint64(1));
     QCOMPARE(tree().ShownCategoryId(), work);
 }
 
@@ -579,12 +571,12 @@ void TestCategoryTree::ruleEditorCategoryAndAutoExpand()
 {
     ClipStore &store = m_window->store();
     const qint64 parent = newCategory(0, QStringLiteral("Parent"));
-    const qint64 made = store.insertCategory(parent, QStringLiteral("From a rule"));
+    const qint64 made = store.categories().insertCategory(parent, QStringLiteral("From a rule"));
     tree().addCategory(made, parent, QStringLiteral("From a rule"));
     tree().addCategory(made, parent, QStringLiteral("From a rule")); // once only
     QCOMPARE(node(made)->parent(), node(parent));
     QCOMPARE(tree().categoryIdsInTreeOrder().count(made), 1);
-    const qint64 underTrash = store.insertCategory(kTrash, QStringLiteral("Misplaced"));
+    const qint64 underTrash = store.categories().insertCategory(kTrash, QStringLiteral("Misplaced"));
     tree().addCategory(underTrash, kTrash, QStringLiteral("Misplaced"));
     QCOMPARE(node(underTrash)->parent(), view()->topLevelItem(0));
 
@@ -623,8 +615,8 @@ void TestCategoryTree::categoryDragRules()
     QCOMPARE(node(child)->parent(), node(a));
     QCOMPARE(node(grandchild)->parent(), node(child));
     QVERIFY(node(child)->font(0).bold());
-    QCOMPARE(m_window->store().category(a)->parentId, b);
-    QCOMPARE(m_window->store().category(child)->parentId, a);
+    QCOMPARE(m_window->store().categories().category(a)->parentId, b);
+    QCOMPARE(m_window->store().categories().category(child)->parentId, a);
     QCOMPARE(view()->currentItem(), node(a));
 }
 
@@ -642,7 +634,7 @@ void TestCategoryTree::categoryDropEvent()
     QVERIFY(!dragOver(a, data, false));
     QVERIFY(dragOver(b, data, true));
     QCOMPARE(node(a)->parent(), node(b));
-    QCOMPARE(m_window->store().category(a)->parentId, b);
+    QCOMPARE(m_window->store().categories().category(a)->parentId, b);
     QCOMPARE(selected.size(), 0); // the shown category stays
     QCOMPARE(tree().ShownCategoryId(), a);
 
@@ -670,21 +662,21 @@ void TestCategoryTree::clipDrops()
     QVERIFY(!dragOver(kDefault, data, true)); // the category being shown
     QVERIFY(!dragOver(0, data, true));        // the top node
     QCOMPARE(moved.size(), 0);
-    QCOMPARE(m_window->store().clip(first)->categoryId, kDefault);
+    QCOMPARE(m_window->store().clips().clip(first)->categoryId, kDefault);
 
     QVERIFY(dragOver(work, data, true));
     QCOMPARE(moved.size(), 1);
     QCOMPARE(moved.first().at(0).value<QList<qint64>>(), (QList<qint64>{first, second}));
     QCOMPARE(moved.first().at(1).toLongLong(), work);
-    QCOMPARE(m_window->store().clip(first)->categoryId, work);
-    QCOMPARE(m_window->store().clip(second)->categoryId, work);
+    QCOMPARE(m_window->store().clips().clip(first)->categoryId, work);
+    QCOMPARE(m_window->store().clips().clip(second)->categoryId, work);
 
     QVERIFY(!action("mnuEmptyTrash")->isEnabled());
     focus(work);
     QMimeData one;
     one.setData(QStringLiteral("application/x-nimbrelle-clip-ids"), QByteArray::number(first));
     QVERIFY(dragOver(kTrash, one, true));
-    QCOMPARE(m_window->store().clip(first)->categoryId, kTrash);
+    QCOMPARE(m_window->store().clips().clip(first)->categoryId, kTrash);
     QCOMPARE(trash.last().first().toBool(), true);
     QVERIFY(action("mnuEmptyTrash")->isEnabled());
     QVERIFY(action("tbEmptyTrash")->isEnabled());
@@ -736,7 +728,7 @@ void TestCategoryTree::categoryProperties()
     QFETCH(QString, typed);
     QFETCH(bool, ok);
     QFETCH(QString, expected);
-    m_window->store().setPurgeOptions(kDefault, stored);
+    m_window->store().categories().setPurgeOptions(kDefault, stored);
     QString seen;
     tree().setPropertiesDialogRunner([&](TfrmCatProps &dialog) {
         if (dialog.neverBox()->isChecked())
@@ -763,7 +755,7 @@ void TestCategoryTree::categoryProperties()
     focus(kDefault);
     action("popCatProps")->trigger();
     QCOMPARE(seen, shown);
-    QCOMPARE(m_window->store().category(kDefault)->purgeOpts, expected);
+    QCOMPARE(m_window->store().categories().category(kDefault)->purgeOpts, expected);
 }
 
 void TestCategoryTree::emptyTrashBackupPack()
@@ -777,13 +769,13 @@ void TestCategoryTree::emptyTrashBackupPack()
     action("mnuEmptyTrash")->trigger();
     QCOMPARE(m_boxes.texts(), QStringList{kEmptyTrash});
     QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::Question);
-    QCOMPARE(m_window->store().clipCount(kTrash), qint64(2));
+    QCOMPARE(m_window->store().clips().clipCount(kTrash), qint64(2));
 
     m_boxes.setAnswer(true);
     focus(kTrash);
     QSignalSpy selected(&tree(), &CategoryTree::categorySelected);
     action("tbEmptyTrash")->trigger();
-    QCOMPARE(m_window->store().clipCount(kTrash), qint64(0));
+    QCOMPARE(m_window->store().clips().clipCount(kTrash), qint64(0));
     QVERIFY(!action("mnuEmptyTrash")->isEnabled());
     QCOMPARE(selected.size(), 1); // the list shown for Trash is emptied
     QCOMPARE(selected.first().first().toLongLong(), kTrash);

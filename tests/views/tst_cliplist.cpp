@@ -82,10 +82,10 @@ void TestClipList::init()
 {
     m_store = std::make_unique<ClipStore>();
     m_store->open(m_dir.path());
-    m_store->PrepareSchema();
-    const ClipStore::SpecialCategories special = m_store->bootstrapCategories();
+    m_store->schema().PrepareSchema();
+    const CategoriesTable::SpecialCategories special = m_store->categories().bootstrapCategories();
     m_trash = special.trashId;
-    m_category = m_store->insertCategory(0, QStringLiteral("Work"));
+    m_category = m_store->categories().insertCategory(0, QStringLiteral("Work"));
     m_settings = std::make_unique<Settings>(*m_store, m_userSettings, m_secrets);
     m_window = std::make_unique<QWidget>();
     m_list = std::make_unique<ClipList>(*m_store, *m_settings, m_window.get());
@@ -115,7 +115,7 @@ qint64 TestClipList::addClip(qint64 category, const QString &name, const QString
     clip.size = size;
     clip.window = window;
     clip.date = date.isEmpty() ? m_dates.format(QDateTime(QDate(2024, 3, 1), QTime(9, 30))) : date;
-    return m_store->insertClipWithContent(clip, name.toUtf8());
+    return m_store->clips().insertClipWithContent(clip, name.toUtf8());
 }
 
 QStringList TestClipList::names() const
@@ -144,9 +144,9 @@ void TestClipList::loadShowsCategoryNewestFirst()
     const qint64 second = addClip(m_category, QStringLiteral("second"), QStringLiteral("RTF"),
                                   QStringLiteral("https://example.org/a"), QStringLiteral("not a date"), 2048);
     addClip(m_trash, QStringLiteral("elsewhere"));
-    Clip withHotkey = *m_store->clip(first);
+    Clip withHotkey = *m_store->clips().clip(first);
     withHotkey.hotkeyChars = QStringLiteral("5Q");
-    m_store->updateClipProperties(withHotkey);
+    m_store->clips().updateClipProperties(withHotkey);
 
     QSignalSpy status(m_list.get(), &ClipList::statusTextChanged);
     QSignalSpy selected(m_list.get(), &ClipList::clipSelected);
@@ -211,7 +211,7 @@ void TestClipList::rowIcons()
 
 void TestClipList::emptyCategoryStatus()
 {
-    const qint64 empty = m_store->insertCategory(0, QStringLiteral("Empty"));
+    const qint64 empty = m_store->categories().insertCategory(0, QStringLiteral("Empty"));
     QSignalSpy status(m_list.get(), &ClipList::statusTextChanged);
     show(empty);
     QCOMPARE(model()->rowCount(), 0);
@@ -248,9 +248,9 @@ void TestClipList::sortByEachColumn()
                              QStringLiteral("http://z.example"), date(2023, 23), 80, QStringLiteral("x-ray"));
     const QList<std::pair<qint64, QString>> hotkeys{{a, "1A"}, {b, "F5"}, {c, "37"}};
     for (const auto &[id, keys] : hotkeys) {
-        Clip clip = *m_store->clip(id);
+        Clip clip = *m_store->clips().clip(id);
         clip.hotkeyChars = keys;
-        m_store->updateClipProperties(clip);
+        m_store->clips().updateClipProperties(clip);
     }
     show(m_category);
     QCOMPARE(names(), (QStringList{"_gamma", "beta", "Alpha"}));
@@ -366,9 +366,9 @@ void TestClipList::hotkeyItemsOnly()
     addClip(m_category, QStringLiteral("plain"));
     const qint64 keyed = addClip(m_category, QStringLiteral("keyed"));
     addClip(m_category, QStringLiteral("other"));
-    Clip clip = *m_store->clip(keyed);
+    Clip clip = *m_store->clips().clip(keyed);
     clip.hotkeyChars = QStringLiteral("F5");
-    m_store->updateClipProperties(clip);
+    m_store->clips().updateClipProperties(clip);
     show(m_category);
     QSignalSpy status(m_list.get(), &ClipList::statusTextChanged);
 
@@ -399,8 +399,8 @@ void TestClipList::deleteMovesToTrash()
 
     QCOMPARE(names(), (QStringList{"a", "e"}));
     for (const qint64 id : {ids[1], ids[2], ids[3]}) {
-        QCOMPARE(m_store->clip(id)->categoryId, m_trash);
-        QVERIFY(!m_store->ReadBlob(id).isEmpty());
+        QCOMPARE(m_store->clips().clip(id)->categoryId, m_trash);
+        QVERIFY(!m_store->clips().ReadBlob(id).isEmpty());
     }
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(status.last().first().toString(), QStringLiteral("Work - 2 items     "));
@@ -419,16 +419,16 @@ void TestClipList::deleteInTrashRemovesForGood()
 
     m_list->selectClip(newer);
     m_list->mnuDeleteClick();
-    QVERIFY(!m_store->clip(newer));
-    QVERIFY(m_store->ReadBlob(newer).isEmpty());
+    QVERIFY(!m_store->clips().clip(newer));
+    QVERIFY(m_store->clips().ReadBlob(newer).isEmpty());
     QCOMPARE(names(), QStringList{"older"});
     QCOMPARE(m_list->selectedClipIds(), QList<qint64>{older});
     QCOMPARE(status.last().first().toString(), QStringLiteral("Trash - 1 items     "));
 
     m_list->mnuDeleteClick();
-    QVERIFY(!m_store->clip(older));
+    QVERIFY(!m_store->clips().clip(older));
     QCOMPARE(model()->rowCount(), 0);
-    QCOMPARE(m_store->clipCount(m_trash), 0);
+    QCOMPARE(m_store->clips().clipCount(m_trash), 0);
     QCOMPARE(selected.last().first().toLongLong(), 0);
     QCOMPARE(status.last().first().toString(), QStringLiteral("Trash - 0 items     "));
 
@@ -460,7 +460,7 @@ void TestClipList::deleteKeyDeletesOnce()
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_Delete);
     QCOMPARE(names(), (QStringList{"b", "c"}));
-    QCOMPARE(m_store->clipCount(m_trash), 1);
+    QCOMPARE(m_store->clips().clipCount(m_trash), 1);
 }
 
 void TestClipList::commandEnabling_data()
@@ -561,18 +561,18 @@ void TestClipList::refreshClipRereadsTheRow()
     const qint64 id = addClip(m_category, QStringLiteral("before"));
     const qint64 other = addClip(m_category, QStringLiteral("other"));
     show(m_category);
-    Clip clip = *m_store->clip(id);
+    Clip clip = *m_store->clips().clip(id);
     clip.name = QStringLiteral("after");
     clip.hotkeyChars = QStringLiteral("1B");
-    m_store->updateClipProperties(clip);
-    m_store->setClipSize(id, 4321);
+    m_store->clips().updateClipProperties(clip);
+    m_store->clips().setClipSize(id, 4321);
     m_list->refreshClip(id);
     QCOMPARE(model()->index(1, ClipListModel::NameColumn).data().toString(), QStringLiteral("after"));
     QCOMPARE(model()->index(1, ClipListModel::SizeColumn).data().toString(), QStringLiteral("4321"));
     QCOMPARE(model()->index(1, ClipListModel::HotkeyColumn).data().toString(), QStringLiteral("CTRL-ALT-B"));
 
     // A clip that left the category loses its row.
-    m_store->MoveClipToCategory(m_trash, other);
+    m_store->clips().MoveClipToCategory(m_trash, other);
     m_list->refreshClip(other);
     QCOMPARE(names(), QStringList{"after"});
 }
@@ -608,13 +608,13 @@ void TestClipList::newManualEntry()
 
     QCOMPARE(created.count(), 1);
     const qint64 id = created.first().first().toLongLong();
-    const std::optional<Clip> clip = m_store->clip(id);
+    const std::optional<Clip> clip = m_store->clips().clip(id);
     QVERIFY(clip);
     QCOMPARE(clip->name, QStringLiteral("New Clip"));
     QCOMPARE(clip->type, QStringLiteral("Text"));
     QCOMPARE(clip->categoryId, m_category);
     QVERIFY(m_dates.parse(clip->date));
-    QVERIFY(m_store->ReadBlob(id).isEmpty());
+    QVERIFY(m_store->clips().ReadBlob(id).isEmpty());
     QCOMPARE(names(), (QStringList{"New Clip", "old"}));
     QCOMPARE(m_list->selectedClipIds(), QList<qint64>{id});
     QCOMPARE(selected.last().first().toLongLong(), id);
@@ -701,7 +701,7 @@ void TestClipList::longListReadsRowsWhenShown()
     // More rows than one read brings in: every row still shows its own clip, sorted or not.
     QList<qint64> ids;
     {
-        Transaction transaction(m_store->database());
+        Transaction transaction = m_store->transaction();
         for (int i = 0; i < 700; ++i)
             ids.prepend(addClip(m_category, QStringLiteral("clip %1").arg(i, 3, 10, QLatin1Char('0')),
                                 i % 2 ? QStringLiteral("Bitmap") : QStringLiteral("Text"), {},
@@ -710,7 +710,7 @@ void TestClipList::longListReadsRowsWhenShown()
     }
     const qint64 gone = ids[300];
     show(m_category);
-    m_store->deleteClip(gone); // removed behind the list's back before its row was read
+    m_store->clips().deleteClip(gone); // removed behind the list's back before its row was read
     QCOMPARE(model()->rowCount(), 700);
     for (const int row : {699, 0, 128, 127, 450, 300}) {
         const QString expected =

@@ -67,7 +67,7 @@ void TestClipListInMainWindow::init()
     m_window->FormCreate(line);
     m_window->show();
     m_trash = m_window->categoryTree().TrashCategoryId();
-    m_work = m_window->store().insertCategory(0, QStringLiteral("Work"));
+    m_work = m_window->store().categories().insertCategory(0, QStringLiteral("Work"));
 }
 
 void TestClipListInMainWindow::cleanup()
@@ -84,7 +84,7 @@ qint64 TestClipListInMainWindow::addClip(qint64 category, const QString &name, c
     clip.name = name;
     clip.type = type;
     clip.date = ClipDateFormat().format(QDateTime::currentDateTime());
-    return m_window->store().insertClipWithContent(clip, name.toUtf8());
+    return m_window->store().clips().insertClipWithContent(clip, name.toUtf8());
 }
 
 QStringList TestClipListInMainWindow::names() const
@@ -119,7 +119,7 @@ void TestClipListInMainWindow::deleteIntoTrashAndFromTrash()
     m_window->clipList().selectClip(second);
     action("mnuDelete")->trigger();
     QCOMPARE(names(), (QStringList{"third", "first"}));
-    QCOMPARE(m_window->store().clip(second)->categoryId, m_trash);
+    QCOMPARE(m_window->store().clips().clip(second)->categoryId, m_trash);
     QCOMPARE(statusText(), QStringLiteral("Work - 2 items     "));
     QVERIFY(action("mnuEmptyTrash")->isEnabled());
     QVERIFY(action("tbEmptyTrash")->isEnabled());
@@ -129,7 +129,7 @@ void TestClipListInMainWindow::deleteIntoTrashAndFromTrash()
     m_window->clipList().LoadClipList(m_trash, QStringLiteral("Trash"));
     action("popSelectAll")->trigger();
     action("tbDelete")->trigger();
-    QVERIFY(!m_window->store().clip(second));
+    QVERIFY(!m_window->store().clips().clip(second));
     QCOMPARE(names(), QStringList());
     QCOMPARE(statusText(), QStringLiteral("Trash - 0 items     "));
     QVERIFY(!action("mnuEmptyTrash")->isEnabled());
@@ -190,9 +190,9 @@ void TestClipListInMainWindow::hotkeyItemsOnlyMenu()
 {
     const qint64 keyed = addClip(m_work, QStringLiteral("keyed"));
     addClip(m_work, QStringLiteral("plain"));
-    Clip clip = *m_window->store().clip(keyed);
+    Clip clip = *m_window->store().clips().clip(keyed);
     clip.hotkeyChars = QStringLiteral("1K");
-    m_window->store().updateClipProperties(clip);
+    m_window->store().clips().updateClipProperties(clip);
     show(m_work);
     QCOMPARE(names(), (QStringList{"plain", "keyed"}));
 
@@ -230,7 +230,7 @@ void TestClipListInMainWindow::copiedTextAppearsAtTheTop()
 
     QCOMPARE(list()->model()->rowCount(), before + 1);
     QCOMPARE(names().first(), QStringLiteral("copied somewhere else"));
-    const qint64 id = m_window->store().highestClipId(defaultCategory);
+    const qint64 id = m_window->store().clips().highestClipId(defaultCategory);
     QCOMPARE(m_window->clipList().selectedClipIds(), QList<qint64>{id});
     QVERIFY(action("mnuDelete")->isEnabled());
     QVERIFY(statusText().endsWith(QStringLiteral(" - %1 items     ").arg(before + 1)));
@@ -242,8 +242,8 @@ void TestClipListInMainWindow::newManualEntryCommand()
     show(m_work);
     action("mnuNew")->trigger();
     QCOMPARE(names(), (QStringList{"New Clip", "old"}));
-    const qint64 id = m_window->store().highestClipId(m_work);
-    QCOMPARE(m_window->store().clip(id)->type, QStringLiteral("Text"));
+    const qint64 id = m_window->store().clips().highestClipId(m_work);
+    QCOMPARE(m_window->store().clips().clip(id)->type, QStringLiteral("Text"));
     QCOMPARE(m_window->clipList().selectedClipIds(), QList<qint64>{id});
     QCOMPARE(statusText(), QStringLiteral("Work - 2 items     "));
 }

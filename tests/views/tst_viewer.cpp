@@ -1,10 +1,10 @@
-#include "capture/CapturePipeline.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/TextBuffer.h"
+#include "store/Clip.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
 #include "support/FakeMessageBoxes.h"
@@ -123,8 +123,8 @@ private:
 void TestViewer::init()
 {
     m_store.open(m_dir.path());
-    m_store.PrepareSchema();
-    m_category = m_store.bootstrapCategories().defaultId;
+    m_store.schema().PrepareSchema();
+    m_category = m_store.categories().bootstrapCategories().defaultId;
     m_settings = std::make_unique<Settings>(m_store, m_userSettings, m_secrets);
     m_settings->LoadSettings();
     m_window = std::make_unique<QWidget>();
@@ -154,8 +154,8 @@ qint64 TestViewer::addClip(const QString &type, const QByteArray &content, const
     clip.notes = notes;
     clip.size = content.size();
     clip.date = QStringLiteral("07/04/2011 14:05:09");
-    const qint64 id = m_store.insertClipWithContent(clip, content);
-    m_store.setClipNotes(id, notes);
+    const qint64 id = m_store.clips().insertClipWithContent(clip, content);
+    m_store.clips().setClipNotes(id, notes);
     return id;
 }
 
@@ -167,24 +167,26 @@ void TestViewer::showsEachTypeOnItsPage_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("pictureSize");
 
-    QTest::newRow("text") << cliptype::Text << richText(QStringLiteral("hello world")) << false << "hello world"
-                          << QSize();
-    QTest::newRow("rtf") << cliptype::Rtf << richText(QStringLiteral("bold words"), true) << false << "bold words"
-                         << QSize();
-    QTest::newRow("drop files") << cliptype::DropFiles << QByteArray("/home/a.txt\n/home/b.txt\n") << false
-                                << "/home/a.txt\n/home/b.txt\n"
+    QTest::newRow("text") << clipTypeName(ClipKind::Text) << richText(QStringLiteral("hello world")) << false
+                          << "hello world" << QSize();
+    QTest::newRow("rtf") << clipTypeName(ClipKind::Rtf) << richText(QStringLiteral("bold words"), true) << false
+                         << "bold words" << QSize();
+    QTest::newRow("drop files") << clipTypeName(ClipKind::DropFiles) << QByteArray("/home/a.txt\n/home/b.txt\n")
+                                << false << "/home/a.txt\n/home/b.txt\n"
                                 << QSize();
-    QTest::newRow("bitmap") << cliptype::Bitmap << bitmapFile(40, 30) << true << "" << QSize(40, 30);
-    QTest::newRow("metafile") << cliptype::Metafile << metafileSample() << true << "" << QSize(-1, -1); // any size
-    QTest::newRow("text that is no rtf") << cliptype::Text << QByteArray("{\\rt plain braces") << false
+    QTest::newRow("bitmap") << clipTypeName(ClipKind::Bitmap) << bitmapFile(40, 30) << true << "" << QSize(40, 30);
+    QTest::newRow("metafile") << clipTypeName(ClipKind::Metafile) << metafileSample() << true << ""
+                              << QSize(-1, -1); // any size
+    QTest::newRow("text that is no rtf") << clipTypeName(ClipKind::Text) << QByteArray("{\\rt plain braces") << false
                                          << "{\\rt plain braces" << QSize();
-    QTest::newRow("broken rtf header") << cliptype::Rtf << QByteArray("{\\rtf1{{{{\\bin999999999") << false << ""
-                                       << QSize();
-    QTest::newRow("no content") << cliptype::Text << QByteArray() << false << "" << QSize();
-    QTest::newRow("broken bitmap") << cliptype::Bitmap << QByteArray("BM\x10\x00garbage", 11) << true << ""
-                                   << QSize(0, 0);
-    QTest::newRow("broken metafile") << cliptype::Metafile << QByteArray(100, '\x01') << true << "" << QSize(0, 0);
-    QTest::newRow("empty bitmap") << cliptype::Bitmap << QByteArray() << true << "" << QSize(0, 0);
+    QTest::newRow("broken rtf header") << clipTypeName(ClipKind::Rtf) << QByteArray("{\\rtf1{{{{\\bin999999999")
+                                       << false << "" << QSize();
+    QTest::newRow("no content") << clipTypeName(ClipKind::Text) << QByteArray() << false << "" << QSize();
+    QTest::newRow("broken bitmap") << clipTypeName(ClipKind::Bitmap) << QByteArray("BM\x10\x00garbage", 11) << true
+                                   << "" << QSize(0, 0);
+    QTest::newRow("broken metafile") << clipTypeName(ClipKind::Metafile) << QByteArray(100, '\x01') << true << ""
+                                     << QSize(0, 0);
+    QTest::newRow("empty bitmap") << clipTypeName(ClipKind::Bitmap) << QByteArray() << true << "" << QSize(0, 0);
 }
 
 void TestViewer::showsEachTypeOnItsPage()
@@ -196,8 +198,8 @@ void TestViewer::showsEachTypeOnItsPage()
     QFETCH(QSize, pictureSize);
 
     // Start from a clip of the other kind, so the page has to change.
-    const qint64 other = picture ? addClip(cliptype::Text, richText(QStringLiteral("before")))
-                                 : addClip(cliptype::Bitmap, bitmapFile(5, 5));
+    const qint64 other = picture ? addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("before")))
+                                 : addClip(clipTypeName(ClipKind::Bitmap), bitmapFile(5, 5));
     const qint64 id = addClip(type, content, QStringLiteral("notes of ") + type);
     m_viewer->ShowSelectedClip(other);
     QCOMPARE(m_viewer->imageViewerVisible(), !picture);
@@ -233,8 +235,10 @@ void TestViewer::showsEachTypeOnItsPage()
 
 void TestViewer::commentsTabStaysWhenAnotherClipIsShown()
 {
-    const qint64 first = addClip(cliptype::Text, richText(QStringLiteral("first text")), QStringLiteral("one"));
-    const qint64 second = addClip(cliptype::Text, richText(QStringLiteral("second text")), QStringLiteral("two"));
+    const qint64 first =
+        addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("first text")), QStringLiteral("one"));
+    const qint64 second =
+        addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("second text")), QStringLiteral("two"));
     m_viewer->ShowSelectedClip(first);
     m_viewer->mnuToggleClipClick();
     QCOMPARE(tabs()->currentIndex(), 1);
@@ -260,12 +264,15 @@ void TestViewer::savesEditsInTheClipsOwnForm_data()
     QTest::addColumn<QByteArray>("expected"); ///< empty: RTF holding `text`
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("text") << cliptype::Text << richText(QStringLiteral("abc")) << QByteArray() << "abc added";
-    QTest::newRow("rtf") << cliptype::Rtf << richText(QStringLiteral("abc")) << QByteArray() << "abc added";
-    QTest::newRow("drop files as plain list")
-        << cliptype::DropFiles << QByteArray("/tmp/a\n/tmp/b\n") << QByteArray("/tmp/a\n/tmp/b\n/tmp/c added\n") << "";
-    QTest::newRow("drop files stored as rtf") << cliptype::DropFiles << richText(QStringLiteral("/tmp/a\n/tmp/b"))
+    QTest::newRow("text") << clipTypeName(ClipKind::Text) << richText(QStringLiteral("abc")) << QByteArray()
+                          << "abc added";
+    QTest::newRow("rtf") << clipTypeName(ClipKind::Rtf) << richText(QStringLiteral("abc")) << QByteArray()
+                         << "abc added";
+    QTest::newRow("drop files as plain list") << clipTypeName(ClipKind::DropFiles) << QByteArray("/tmp/a\n/tmp/b\n")
                                               << QByteArray("/tmp/a\n/tmp/b\n/tmp/c added\n") << "";
+    QTest::newRow("drop files stored as rtf")
+        << clipTypeName(ClipKind::DropFiles) << richText(QStringLiteral("/tmp/a\n/tmp/b"))
+        << QByteArray("/tmp/a\n/tmp/b\n/tmp/c added\n") << "";
 }
 
 void TestViewer::savesEditsInTheClipsOwnForm()
@@ -280,14 +287,15 @@ void TestViewer::savesEditsInTheClipsOwnForm()
     m_viewer->ShowSelectedClip(id);
     QTextCursor cursor = editor()->textCursor();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(type == cliptype::DropFiles ? QStringLiteral("\n\n/tmp/c added\n") : QStringLiteral(" added"));
+    cursor.insertText(type == clipTypeName(ClipKind::DropFiles) ? QStringLiteral("\n\n/tmp/c added\n")
+                                                                : QStringLiteral(" added"));
     m_viewer->mnuSaveClick();
 
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.first().first().toLongLong(), id);
-    const QByteArray blob = m_store.ReadBlob(id);
-    QCOMPARE(m_store.clip(id)->size, blob.size());
-    QCOMPARE(m_store.clip(id)->type, type);
+    const QByteArray blob = m_store.clips().ReadBlob(id);
+    QCOMPARE(m_store.clips().clip(id)->size, blob.size());
+    QCOMPARE(m_store.clips().clip(id)->type, type);
     if (!expected.isEmpty()) {
         QCOMPARE(blob, expected);
     } else {
@@ -300,7 +308,7 @@ void TestViewer::savesEditsInTheClipsOwnForm()
 
 void TestViewer::formattingSurvivesSaving()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("plain then bold")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("plain then bold")));
     m_viewer->ShowSelectedClip(id);
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(11);
@@ -311,7 +319,7 @@ void TestViewer::formattingSurvivesSaving()
     m_viewer->SaveClipEdits();
 
     // Another clip and back: the stored document is read again.
-    const qint64 other = addClip(cliptype::Text, richText(QStringLiteral("other")));
+    const qint64 other = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("other")));
     m_viewer->ShowSelectedClip(other);
     m_viewer->ShowSelectedClip(id);
     QTextCursor check(editor()->document());
@@ -329,8 +337,8 @@ void TestViewer::savesCommentsOnLeavingAndOnSwitching()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const qint64 first = addClip(cliptype::Text, richText(QStringLiteral("one")), QStringLiteral("old"));
-    const qint64 second = addClip(cliptype::Bitmap, bitmapFile(3, 3));
+    const qint64 first = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("one")), QStringLiteral("old"));
+    const qint64 second = addClip(clipTypeName(ClipKind::Bitmap), bitmapFile(3, 3));
     m_viewer->ShowSelectedClip(first);
     tabs()->setCurrentIndex(1);
 
@@ -339,27 +347,27 @@ void TestViewer::savesCommentsOnLeavingAndOnSwitching()
     QTRY_VERIFY(memo()->hasFocus());
     memo()->setPlainText(QStringLiteral("new notes"));
     tabs()->setFocus();
-    QTRY_COMPARE(m_store.clip(first)->notes, QStringLiteral("new notes"));
+    QTRY_COMPARE(m_store.clips().clip(first)->notes, QStringLiteral("new notes"));
 
     // Switching clips saves pending notes as well.
     memo()->selectAll();
     memo()->insertPlainText(QStringLiteral("switched"));
     m_viewer->ShowSelectedClip(second);
-    QCOMPARE(m_store.clip(first)->notes, QStringLiteral("switched"));
+    QCOMPARE(m_store.clips().clip(first)->notes, QStringLiteral("switched"));
     QCOMPARE(memo()->toPlainText(), QString());
-    QCOMPARE(m_store.clip(second)->notes, QString());
+    QCOMPARE(m_store.clips().clip(second)->notes, QString());
 }
 
 void TestViewer::unchangedClipIsNotRewritten()
 {
     const QByteArray content = richText(QStringLiteral("stay as you are"));
-    const qint64 id = addClip(cliptype::Rtf, content);
+    const qint64 id = addClip(clipTypeName(ClipKind::Rtf), content);
     QSignalSpy saved(m_viewer.get(), &ClipViewer::clipSaved);
     m_viewer->ShowSelectedClip(id);
     m_viewer->SaveClipEdits();
     m_viewer->ShowSelectedClip(0);
     QCOMPARE(saved.count(), 0);
-    QCOMPARE(m_store.ReadBlob(id), content);
+    QCOMPARE(m_store.clips().ReadBlob(id), content);
     QCOMPARE(m_viewer->shownClipId(), 0);
     QVERIFY(editor()->toPlainText().isEmpty());
 }
@@ -368,7 +376,7 @@ void TestViewer::wordWrapOffShowsHorizontalScrollBar()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const qint64 id = addClip(cliptype::Text, richText(QString(400, QLatin1Char('w'))));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QString(400, QLatin1Char('w'))));
     m_viewer->ShowSelectedClip(id);
     m_viewer->WordWrap1Click(false);
     QCOMPARE(editor()->lineWrapMode(), QTextEdit::NoWrap);
@@ -382,7 +390,7 @@ void TestViewer::fontSizeMustBeAnInteger()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("size me")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("size me")));
     m_viewer->ShowSelectedClip(id);
     editor()->selectAll();
     FontSizeBox *box = editBar()->fontSizeBox();
@@ -410,7 +418,7 @@ void TestViewer::fontSizeMustBeAnInteger()
 
 void TestViewer::pasteReadsTheClipboardSnapshot()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("start")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("start")));
     m_viewer->ShowSelectedClip(id);
     ClipboardContent content;
     content.plainText = QStringLiteral(" pasted");
@@ -441,8 +449,8 @@ void TestViewer::pasteReadsTheClipboardSnapshot()
 
 void TestViewer::copyAndCutWriteThroughTheClipboard()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("keep cut")));
-    const qint64 picture = addClip(cliptype::Bitmap, bitmapFile(7, 4));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("keep cut")));
+    const qint64 picture = addClip(clipTypeName(ClipKind::Bitmap), bitmapFile(7, 4));
     m_viewer->ShowSelectedClip(id);
     QVERIFY(!m_viewer->copyFromViewer()); // nothing selected: the caller copies the whole clip
 
@@ -479,7 +487,7 @@ void TestViewer::handOverAddressesOpensThem()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("go to https://x.example/a now")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("go to https://x.example/a now")));
     m_viewer->ShowSelectedClip(id);
     QSignalSpy launched(m_viewer.get(), &ClipViewer::urlLaunchRequested);
     QWidget *viewport = editor()->viewport();
@@ -505,7 +513,7 @@ void TestViewer::handOverAddressesOpensThem()
 
 void TestViewer::fontDialogAndUndo()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("change my font")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("change my font")));
     m_viewer->ShowSelectedClip(id);
     editor()->selectAll();
     QFont offered;
@@ -590,8 +598,8 @@ void TestViewer::scaleToFitRect()
 void TestViewer::metafileShownWhenDrawn()
 {
     const QByteArray emf = metafileSample();
-    const qint64 metafile = addClip(cliptype::Metafile, emf);
-    const qint64 bitmap = addClip(cliptype::Bitmap, bitmapFile(7, 4));
+    const qint64 metafile = addClip(clipTypeName(ClipKind::Metafile), emf);
+    const qint64 bitmap = addClip(clipTypeName(ClipKind::Bitmap), bitmapFile(7, 4));
     PictureBuffer picture;
     QVERIFY(picture.loadMetafile(emf));
 
@@ -615,7 +623,7 @@ void TestViewer::imageModesPlaceThePicture()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const qint64 id = addClip(cliptype::Bitmap, bitmapFile(2000, 1000));
+    const qint64 id = addClip(clipTypeName(ClipKind::Bitmap), bitmapFile(2000, 1000));
     m_viewer->ShowSelectedClip(id);
     ImageView *view = imageView();
     const QSize viewport = view->viewport()->size();
@@ -635,7 +643,8 @@ void TestViewer::imageModesPlaceThePicture()
 
 void TestViewer::spellCheckReplaceAndIgnore()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("A tset of speling and tset again")));
+    const qint64 id =
+        addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("A tset of speling and tset again")));
     m_viewer->ShowSelectedClip(id);
     QStringList words;
     m_viewer->setSpellDialogRunner([&words](SpellCheckDialog &dialog) {
@@ -668,7 +677,7 @@ void TestViewer::spellCheckReplaceAndIgnore()
 
 void TestViewer::spellCheckOfCorrectTextSaysComplete()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("All words here are fine.")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("All words here are fine.")));
     m_viewer->ShowSelectedClip(id);
     bool ran = false;
     m_viewer->setSpellDialogRunner([&ran](SpellCheckDialog &) { ran = true; });
@@ -680,14 +689,14 @@ void TestViewer::spellCheckOfCorrectTextSaysComplete()
 
     // Not on a picture.
     m_boxes.clear();
-    m_viewer->ShowSelectedClip(addClip(cliptype::Bitmap, bitmapFile(3, 3)));
+    m_viewer->ShowSelectedClip(addClip(clipTypeName(ClipKind::Bitmap), bitmapFile(3, 3)));
     m_viewer->mnuSpellCheckClick();
     QVERIFY(m_boxes.texts().isEmpty());
 }
 
 void TestViewer::addedWordsAreKept()
 {
-    const qint64 id = addClip(cliptype::Text, richText(QStringLiteral("Nimbrelle keeps zorblax")));
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("Nimbrelle keeps zorblax")));
     m_viewer->ShowSelectedClip(id);
     QStringList words;
     m_viewer->setSpellDialogRunner([&words](SpellCheckDialog &dialog) {

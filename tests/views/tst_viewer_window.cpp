@@ -47,7 +47,8 @@ private:
     qint64 copy(const ClipboardContent &content)
     {
         m_platform.fakeClipboard().simulateCopy(content);
-        const QList<Clip> clips = m_window->store().clipsInCategory(m_window->categoryTree().DefaultCategoryId());
+        const QList<Clip> clips =
+            m_window->store().clips().clipsInCategory(m_window->categoryTree().DefaultCategoryId());
         return clips.isEmpty() ? 0 : clips.first().id;
     }
 
@@ -124,14 +125,14 @@ void TestViewerWindow::savesEditsAndCommentsThroughTheMenu()
 
     ClipStore &store = m_window->store();
     TextBuffer stored;
-    stored.load(store.ReadBlob(id));
+    stored.load(store.clips().ReadBlob(id));
     QCOMPARE(stored.text(), QStringLiteral("first and more"));
-    QCOMPARE(store.clip(id)->size, store.ReadBlob(id).size());
+    QCOMPARE(store.clips().clip(id)->size, store.clips().ReadBlob(id).size());
 
     trigger("mnuToggleClip");
     memo()->insertPlainText(QStringLiteral("a note"));
     trigger("mnuSave");
-    QCOMPARE(store.clip(id)->notes, QStringLiteral("a note"));
+    QCOMPARE(store.clips().clip(id)->notes, QStringLiteral("a note"));
 }
 
 void TestViewerWindow::fullPaneTwiceRestoresTheLayout()

@@ -1,0 +1,100 @@
+#include "store/Schema.h"
+
+#include "store/Database.h"
+#include "store/DbError.h"
+#include "store/SettingsKeys.h"
+#include "store/SettingsTable.h"
+
+namespace nim {
+
+namespace {
+
+// The table layouts are part of the file format: names, declared types and column order.
+constexpr char16_t kCreateSettings[] = u"CREATE TABLE IF NOT EXISTS SETTINGS (NAME TEXT, VALUE TEXT)";
+constexpr char16_t kCreateCategories[] =
+    u"CREATE TABLE IF NOT EXISTS CATEGORIES (ROWID INTEGER PRIMARY KEY, ParentID INT64, CatName TEXT, "
+    u"PurgeOpts TEXT)";
+constexpr char16_t kCreateClipData[] =
+    u"CREATE TABLE IF NOT EXISTS CLIPDATA (ROWID INTEGER PRIMARY KEY, CatID INT64, Name TEXT, Size INTEGER, "
+    u"Date TEXT, Window TEXT, Type TEXT, URL TEXT, BlobFile TEXT, Notes TEXT, HotkeyChars TEXT, "
+    u"HotkeyAction INTEGER)";
+constexpr char16_t kCreateBlobs[] = u"CREATE TABLE IF NOT EXISTS BLOBS (ClipID INT64, ITEM BLOB)";
+constexpr char16_t kCreateRules[] =
+    u"CREATE TABLE IF NOT EXISTS RULES (Name TEXT, Field1 TEXT, Op1 TEXT, Val1 TEXT, Field2 TEXT, Op2 TEXT, "
+    u"Val2 TEXT, Logic TEXT, FolderName TEXT, Prompt TEXT, PasteWin TEXT, RepSrc TEXT, RepNew TEXT, "
+    u"PRIMARY KEY (Name))";
+constexpr char16_t kCreateCats[] = u"CREATE TABLE IF NOT EXISTS CATS (DATA BLOB)";
+
+} // namespace
+
+Schema::Schema(Database &db, SettingsTable &settings)
+    : m_db(db)
+    , m_settings(settings)
+{}
+
+bool Schema::hasOldLayout()
+{
+    Statement statement(m_db, u"SELECT * FROM CATEGORIES");
+    return statement.columnName(0).toUpper() != QLatin1String("ROWID");
+}
+
+void Schema::PrepareSchema(const UpgradeProgress &progress)
+{
+    m_db.exec(kCreateSettings);
+    m_db.exec(kCreateCategories);
+    m_db.exec(kCreateClipData);
+    if (hasOldLayout())
+        upgradeOldLayout(progress);
+    // The schema marker: one row per start, as older versions of the program expect.
+    m_settings.appendRow(setting::kDBVER.name(), setting::kDBVER.defaultText());
+    m_db.exec(kCreateBlobs);
+    m_db.exec(kCreateRules);
+    m_db.exec(kCreateCats);
+    // Reading a clip's content and listing a category must not scan whole tables.
+    m_db.exec(u"CREATE INDEX IF NOT EXISTS BLOBS_ClipID ON BLOBS (ClipID)");
+    m_db.exec(u"CREATE INDEX IF NOT EXISTS CLIPDATA_CatID ON CLIPDATA (CatID)");
+}
+
+void Schema::upgradeOldLayout(const UpgradeProgress &progress)
+{
+    // Files of older versions relied on the implicit row id. The tables are rebuilt with the row id as a
+    // column of their own; the ids stay the same, so CatID, ClipID, DefCat40 and TrashCat40 stay valid.
+    // One transaction: a failure part-way leaves the file exactly as it was instead of without a table.
+    Transaction transaction(m_db);
+    if (progress.lineChanged)
+        progress.lineChanged(QStringLiteral("Modifying Categories Table"));
+    m_db.exec(u"CREATE TEMP TABLE CATEGORIES_BAK (RowID INT64, ParentID INT64, CatName TEXT, PurgeOpts TEXT)");
+    m_db.exec(u"INSERT INTO CATEGORIES_BAK SELECT ROWID, ParentID, CatName, PurgeOpts FROM CATEGORIES");
+    m_db.exec(u"DROP TABLE CATEGORIES");
+    m_db.exec(kCreateCategories);
+    m_db.exec(u"INSERT INTO CATEGORIES (ROWID, ParentID, CatName, PurgeOpts) "
+              u"SELECT RowID, ParentID, CatName, PurgeOpts FROM CATEGORIES_BAK");
+    m_db.exec(u"DROP TABLE CATEGORIES_BAK");
+
+    if (progress.lineChanged)
+        progress.lineChanged(QStringLiteral("Modifying ClipData Table"));
+    m_db.exec(u"CREATE TEMP TABLE CLIPDATA_BAK (ROWID INT64, CatID INT64, Name TEXT, Size INTEGER, Date TEXT, "
+              u"Window TEXT, Type TEXT, URL TEXT, BlobFile TEXT, Notes TEXT, HotkeyChars TEXT, HotkeyAction INTEGER)");
+    m_db.exec(u"INSERT INTO CLIPDATA_BAK SELECT ROWID, CatID, Name, Size, Date, Window, Type, URL, BlobFile, Notes, "
+              u"HotkeyChars, HotkeyAction FROM CLIPDATA");
+    m_db.exec(u"DROP TABLE CLIPDATA");
+    m_db.exec(kCreateClipData);
+    m_db.exec(u"INSERT INTO CLIPDATA SELECT * FROM CLIPDATA_BAK");
+    m_db.exec(u"DROP TABLE CLIPDATA_BAK");
+    transaction.commit();
+    if (progress.finished)
+        progress.finished();
+}
+
+void Schema::vacuum()
+{
+    m_db.exec(u"VACUUM");
+    // VACUUM wrote the whole database into the log; move it into the file and empty the log.
+    try {
+        m_db.checkpoint();
+    } catch (const DbError &) {
+        // A reader holds the log; the engine checkpoints later on its own.
+    }
+}
+
+} // namespace nim
