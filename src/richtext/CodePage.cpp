@@ -20,6 +20,14 @@ QByteArray iconvName(int codePage)
     switch (codePage) {
     case 10000:
         return QByteArrayLiteral("MACINTOSH");
+    case 10001: // Mac Japanese: Shift-JIS with a few Apple additions
+        return QByteArrayLiteral("SHIFT_JIS");
+    case 10002:
+        return QByteArrayLiteral("BIG5");
+    case 10003:
+        return QByteArrayLiteral("EUC-KR");
+    case 10008:
+        return QByteArrayLiteral("EUC-CN");
     case 10007:
         return QByteArrayLiteral("MAC-CYRILLIC");
     case 10029:
@@ -147,8 +155,22 @@ int CodePage::forCharset(int charset)
     switch (charset) {
     case 2:
         return kSymbol;
+    case 0:
+        return kWindows1252;
     case 77:
-        return 10000;
+        return kMacRoman;
+    case 78:
+        return 10001;
+    case 79:
+        return 10003;
+    case 80:
+        return 10008;
+    case 81:
+        return 10002;
+    case 88:
+        return 10029;
+    case 89:
+        return 10007;
     case 128:
         return 932;
     case 129:
@@ -194,6 +216,10 @@ bool CodePage::isDoubleByte(int codePage)
     case 949:
     case 950:
     case 1361:
+    case 10001:
+    case 10002:
+    case 10003:
+    case 10008:
     case 51932:
     case 54936:
     case kUtf8:

@@ -16,9 +16,12 @@ public:
     static constexpr int kSymbol = 2; ///< a symbol font: bytes are the font's own glyph numbers
     static constexpr int kWindows1252 = 1252;
     static constexpr int kUtf8 = 65001;
+    static constexpr int kMacRoman = 10000;
 
     /// The code page a font's \fcharsetN stands for; 0 when the charset means "the document's code page".
     static int forCharset(int charset);
+    /// True for the Macintosh code pages (10000-10099).
+    static bool isMac(int codePage) { return codePage >= 10000 && codePage < 10100; }
     /// True when a byte can be the first of a two-byte character in `codePage`.
     static bool isDoubleByte(int codePage);
     /// Appends `bytes` decoded from `codePage` to `out`; undecodable bytes become U+FFFD.

@@ -1,6 +1,6 @@
 #include "richtext/PictureBuffer.h"
 
-#include "richtext/BmpCodec.h"
+#include "platform/BmpCodec.h"
 #include "richtext/EmfHeader.h"
 #include "richtext/MetafileRenderer.h"
 

@@ -90,9 +90,11 @@ bool Parser::parse(const QByteArray &rtf)
             ++p;
         } else if (c == '\\') {
             p = controlWord(p + 1, end);
+            m_groupStart = m_ignorableNext; // after "{\*" until the control word that follows the star
         } else if (c == '\r' || c == '\n' || c == '\0') {
             ++p;
         } else {
+            m_groupStart = false;
             const char *start = p;
             if (m_skipCount > 0 || c == '\t' || static_cast<uchar>(c) < 0x20) {
                 ++p; // one character: a skipped fallback character or a control byte
@@ -121,6 +123,7 @@ void Parser::openGroup()
     flushBytes();
     m_skipCount = 0;
     m_ignorableNext = false;
+    m_groupStart = true;
     if (m_overflowDepth > 0 || qsizetype(m_groups.size()) >= kMaxGroupDepth) {
         ++m_overflowDepth;
         return;
@@ -133,6 +136,7 @@ void Parser::closeGroup()
     flushBytes();
     m_skipCount = 0;
     m_ignorableNext = false;
+    m_groupStart = false;
     if (m_overflowDepth > 0) {
         --m_overflowDepth;
         return;
@@ -254,7 +258,9 @@ const char *Parser::controlSymbol(const char *p, const char *end)
         emitChar(0x2011);
         break;
     case '*':
-        m_ignorableNext = true;
+        // Only "{\*" marks an optional destination; a star elsewhere (LibreOffice writes "\loch\*\cs7") means
+        // nothing.
+        m_ignorableNext = m_groupStart;
         break;
     case '\r':
     case '\n':
@@ -292,7 +298,7 @@ void Parser::keyword(std::string_view word, bool hasParam, int param, const char
         return;
     }
     if (destinationKeyword(kw, hasParam, param) || characterKeyword(kw, hasParam, param) ||
-        paragraphKeyword(kw, hasParam, param)) {
+        fontKeyword(kw, hasParam, param) || paragraphKeyword(kw, hasParam, param)) {
         return;
     }
 }
@@ -351,7 +357,7 @@ bool Parser::documentKeyword(int kw, bool hasParam, int param)
         m_docCodePage = 1252;
         return true;
     case KwMac:
-        m_docCodePage = 10000;
+        m_docCodePage = CodePage::kMacRoman;
         return true;
     case KwPc:
         m_docCodePage = 437;
@@ -394,6 +400,7 @@ bool Parser::tableKeyword(int kw, bool hasParam, int param)
             const auto font = m_tables.fonts.find(m_currentFont);
             if (hasParam && font != m_tables.fonts.end()) {
                 font->second.codePage = kw == KwCpg ? std::max(param, 0) : CodePage::forCharset(param);
+                font->second.ansi = kw == KwFcharset && param == 0;
             }
             return true;
         }
@@ -411,11 +418,6 @@ bool Parser::characterKeyword(int kw, bool hasParam, int param)
     CharState &c = top().chars;
     const bool on = !hasParam || param != 0;
     switch (kw) {
-    case KwF:
-        if (hasParam) {
-            c.font = param;
-        }
-        return true;
     case KwFs:
         if (hasParam && param > 0) {
             c.halfPoints = std::min(param, 3276);
@@ -459,16 +461,60 @@ bool Parser::characterKeyword(int kw, bool hasParam, int param)
         c = CharState{};
         c.font = m_tables.defaultFont;
         c.link = link;
+        top().charType = CharType::Low;
+        top().highFont = top().doubleFont = -1;
         return true;
     }
     case KwUc:
         top().ucSkip = hasParam ? std::clamp(param, 0, 64) : 1;
+        return true;
+    case KwChftn:
+        // An automatic footnote number; the footnote itself is not part of the text.
+        if (top().dest == Destination::Text && !c.hidden) {
+            emitText(QString::number(++m_footnotes));
+        }
         return true;
     case KwU:
         if (hasParam) {
             emitUnicode(param);
             m_skipCount = top().ucSkip;
         }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Parser::fontKeyword(int kw, bool hasParam, int param)
+{
+    Group &g = top();
+    // \f names the font of the current kind of characters, \af (after \hich or \dbch) the font of that kind
+    // only: Word writes "\hich\af1\dbch\af1\loch\f0".
+    int *typeFont = g.charType == CharType::High         ? &g.highFont
+                    : g.charType == CharType::DoubleByte ? &g.doubleFont
+                                                         : nullptr;
+    switch (kw) {
+    case KwF:
+        if (hasParam) {
+            g.chars.font = param;
+            if (typeFont) {
+                *typeFont = param;
+            }
+        }
+        return true;
+    case KwAf:
+        if (hasParam && typeFont) {
+            *typeFont = param;
+        }
+        return true;
+    case KwLoch:
+        g.charType = CharType::Low;
+        return true;
+    case KwHich:
+        g.charType = CharType::High;
+        return true;
+    case KwDbch:
+        g.charType = CharType::DoubleByte;
         return true;
     default:
         return false;
@@ -578,12 +624,27 @@ void Parser::startFieldResult()
     }
 }
 
-int Parser::codePageFor(Destination dest, const CharState &chars) const
+int Parser::codePageFor(const Group &group) const
 {
-    const int font = dest == Destination::FontTable ? m_currentFont : chars.font;
+    int font = group.chars.font;
+    if (group.dest == Destination::FontTable) {
+        font = m_currentFont;
+    } else if (group.charType == CharType::High && group.highFont >= 0) {
+        font = group.highFont;
+    } else if (group.charType == CharType::DoubleByte && group.doubleFont >= 0) {
+        font = group.doubleFont;
+    }
     const auto it = m_tables.fonts.find(font);
-    if (it != m_tables.fonts.end() && it->second.codePage != 0) {
-        if (it->second.codePage == CodePage::kSymbol && dest == Destination::FontTable) {
+    if (it == m_tables.fonts.end()) {
+        return m_docCodePage;
+    }
+    if (it->second.ansi) {
+        // The "ANSI" character set is Windows Western, whatever the document's own code page; Mac programs
+        // write it for their Roman script.
+        return CodePage::isMac(m_docCodePage) ? CodePage::kMacRoman : CodePage::kWindows1252;
+    }
+    if (it->second.codePage != 0) {
+        if (it->second.codePage == CodePage::kSymbol && group.dest == Destination::FontTable) {
             return CodePage::kWindows1252;
         }
         return it->second.codePage;
@@ -607,7 +668,7 @@ void Parser::flushBytes()
         emitText(u"\uFFFD");
     }
     const Group &g = top();
-    const int codePage = codePageFor(g.dest, g.chars);
+    const int codePage = codePageFor(g);
     if (codePage != m_tableCodePage) {
         m_tableCodePage = codePage;
         m_table = CodePage::singleByteTable(codePage);

@@ -63,7 +63,8 @@ enum class ListKind : quint8
 struct Font
 {
     QString name;
-    int codePage = 0; ///< 0: the document's code page
+    int codePage = 0;  ///< from \fcharsetN or \cpgN; 0: the document's code page
+    bool ansi = false; ///< \fcharset0: Windows Western, or Mac Roman in a Mac document
 };
 
 /// The document-wide tables a sink needs to turn states into formats.
@@ -106,9 +107,19 @@ private:
         FieldInst,
         ListText
     };
+    /// Which of a character's fonts 8-bit text is in (\loch, \hich, \dbch).
+    enum class CharType : quint8
+    {
+        Low,
+        High,
+        DoubleByte
+    };
     struct Group
     {
         CharState chars;
+        CharType charType = CharType::Low;
+        int highFont = -1;   ///< the font of \hich text, -1 for the current font
+        int doubleFont = -1; ///< the font of \dbch text, -1 for the current font
         ParaState para;
         Destination dest = Destination::Text;
         Destination uprOuter = Destination::Text;
@@ -128,6 +139,7 @@ private:
     bool documentKeyword(int kw, bool hasParam, int param);
     bool tableKeyword(int kw, bool hasParam, int param);
     bool characterKeyword(int kw, bool hasParam, int param);
+    bool fontKeyword(int kw, bool hasParam, int param);
     bool paragraphKeyword(int kw, bool hasParam, int param);
     bool structureKeyword(int kw);
     void textBytes(const char *begin, const char *end);
@@ -141,7 +153,7 @@ private:
     void emitUnicode(int value);
     void endParagraph();
     void endFont();
-    int codePageFor(Destination dest, const CharState &chars) const;
+    int codePageFor(const Group &group) const;
     QString fontNameOf(int font) const;
     ListKind listKind();
     ListKind listTextKind() const;
@@ -155,9 +167,11 @@ private:
     qsizetype m_overflowDepth = 0; ///< groups opened beyond the depth kept on the stack
     bool m_done = false;
     bool m_ignorableNext = false;
-    int m_skipCount = 0; ///< characters still to skip after \uN
+    bool m_groupStart = false; ///< nothing but line ends since the last '{'; only there may \* stand
+    int m_skipCount = 0;       ///< characters still to skip after \uN
     char16_t m_highSurrogate = 0;
     int m_docCodePage = 1252;
+    int m_footnotes = 0; ///< footnote reference marks shown so far
 
     QByteArray m_bytes; ///< 8-bit text not yet decoded
     int m_tableCodePage = -1;

@@ -24,7 +24,8 @@ Keyword findKeyword(std::string_view word)
             {"strike", {KwStrike}}, {"striked", {KwStrike}}, {"cf", {KwCf}}, {"cb", {KwCb}},
             {"highlight", {KwCb}}, {"chcbpat", {KwCb}}, {"plain", {KwPlain}}, {"v", {KwV}}, {"super", {KwSuper}},
             {"up", {KwSuper}}, {"sub", {KwSub}}, {"dn", {KwSub}}, {"nosupersub", {KwNosupersub}},
-            {"u", {KwU}}, {"uc", {KwUc}}, {"bin", {KwBin}},
+            {"u", {KwU}}, {"uc", {KwUc}}, {"bin", {KwBin}}, {"loch", {KwLoch}}, {"hich", {KwHich}},
+            {"dbch", {KwDbch}}, {"af", {KwAf}}, {"chftn", {KwChftn}},
             {"tab", {KwChar, u'\t'}}, {"line", {KwChar, 0x2028}}, {"lbr", {KwChar, 0x2028}},
             {"emdash", {KwChar, 0x2014}}, {"endash", {KwChar, 0x2013}}, {"bullet", {KwChar, 0x2022}},
             {"lquote", {KwChar, 0x2018}}, {"rquote", {KwChar, 0x2019}}, {"ldblquote", {KwChar, 0x201C}},
@@ -46,7 +47,10 @@ Keyword findKeyword(std::string_view word)
               "docvar", "xe", "tc", "txe", "pn", "nonesttables", "fldtype", "bkmkstart", "bkmkend", "do",
               "object", "private", "comment", "author", "operator", "title", "subject", "keywords", "doccomm",
               "company", "buptim", "creatim", "printim", "revtim", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc",
-              "mmathPr", "wgrffmtfilter", "pnseclvl", "fchars", "lchars", "passwordhash", "protusertbl"}) {
+              "mmathPr", "wgrffmtfilter", "pnseclvl", "fchars", "lchars", "passwordhash", "protusertbl",
+              // list definitions, also when they come without the \listtable around them
+              "list", "listoverride", "listlevel", "lfolevel", "leveltext", "levelnumbers", "listname",
+              "listpicture"}) {
             t.emplace(word, Keyword{KwSkipDest});
         }
         return t;

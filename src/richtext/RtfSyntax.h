@@ -17,7 +17,7 @@ enum Kw : int {
     KwF, KwFcharset, KwCpg, KwRed, KwGreen, KwBlue,
     // characters
     KwFs, KwB, KwI, KwUl, KwUlnone, KwStrike, KwCf, KwCb, KwPlain, KwV, KwSuper, KwSub, KwNosupersub,
-    KwU, KwUc, KwBin, KwChar,
+    KwU, KwUc, KwBin, KwChar, KwChftn, KwLoch, KwHich, KwDbch, KwAf,
     // paragraphs
     KwPar, KwPage, KwSect, KwPard, KwQl, KwQc, KwQr, KwQj, KwLi, KwRi, KwFi, KwSb, KwSa, KwLs, KwIlvl, KwIntbl,
     KwCell, KwRow,

@@ -1,7 +1,7 @@
 // Fuzzes the .bmp reader, and checks that every picture it accepts survives the writer and reader unchanged.
 #include "FuzzSupport.h"
 
-#include "richtext/BmpCodec.h"
+#include "platform/BmpCodec.h"
 #include "richtext/PictureBuffer.h"
 
 #include <cstdint>

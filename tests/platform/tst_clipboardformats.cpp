@@ -1,9 +1,11 @@
+#include "platform/BmpCodec.h"
 #include "platform/CfHtml.h"
 #include "platform/x11/ClipboardCheck.h"
 #include "platform/x11/ClipboardFormats.h"
 
 #include <QMimeData>
 #include <QTest>
+#include <QtEndian>
 
 using namespace nim;
 using namespace nim::test;
@@ -14,6 +16,35 @@ namespace {
 QByteArray emfTarget()
 {
     return QByteArray(cf::kLibreOfficeEmf);
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+/// A .bmp file with a `headerSize`-byte info header; `masks` go inside headers of 52 bytes and more.
+QByteArray bmpFile(int headerSize, int width, int height, int bits, int compression, const QList<quint32> &masks,
+                   const QList<QRgb> &palette, const QByteArray &pixels)
+{
+    QByteArray info;
+    for (const quint32 v : {quint32(headerSize), quint32(width), quint32(height), quint32(1 | bits << 16),
+                            quint32(compression), quint32(pixels.size()), 2835u, 2835u, quint32(palette.size()), 0u}) {
+        put32(info, v);
+    }
+    for (int i = 0; i < (headerSize - 40) / 4; ++i) {
+        put32(info, i < masks.size() ? masks.at(i) : 0);
+    }
+    for (const QRgb c : palette) {
+        put32(info, c & 0xFFFFFF);
+    }
+    QByteArray file("BM");
+    put32(file, quint32(14 + info.size() + pixels.size()));
+    put32(file, 0);
+    put32(file, quint32(14 + info.size()));
+    return file + info + pixels;
 }
 
 } // namespace
@@ -35,6 +66,8 @@ private slots:
     void fetchOrderAndSnapshot_data();
     void fetchOrderAndSnapshot();
     void mimeDataForWriting();
+    void bitmapOffers_data();
+    void bitmapOffers();
 };
 
 void TestClipboardFormats::cfHtml_data()
@@ -312,6 +345,51 @@ void TestClipboardFormats::mimeDataForWriting()
     mime.reset(cf::makeMimeData(picture));
     QCOMPARE(mime->data(QString::fromLatin1(cf::kLibreOfficeEmf)), picture.enhMetafile);
     QCOMPARE(QImage::fromData(mime->data(QStringLiteral("image/png"))).size(), QSize(6, 2));
+}
+
+void TestClipboardFormats::bitmapOffers_data()
+{
+    QTest::addColumn<QByteArray>("bmp");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRgb>("topLeft");
+    QTest::addColumn<QRgb>("bottomRight");
+
+    const QList<quint32> rgb565 = {0xF800, 0x07E0, 0x001F};
+    // Two 16-bit pixels per row (one row of four bytes): full white and the lowest step of every channel.
+    QTest::newRow("16 bits, 52-byte header with bit fields")
+        << bmpFile(52, 2, 1, 16, 3, rgb565, {}, QByteArray("\xff\xff\x21\x08", 4)) << QSize(2, 1) << qRgb(255, 255, 255)
+        << qRgb(8, 4, 8);
+    QTest::newRow("16 bits 5-5-5 fill the range") << bmpFile(40, 2, 1, 16, 0, {}, {}, QByteArray("\xff\x7f\x21\x04", 4))
+                                                  << QSize(2, 1) << qRgb(255, 255, 255) << qRgb(8, 8, 8);
+    QTest::newRow("32 bits, 56-byte header with an alpha mask")
+        << bmpFile(56, 1, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {}, QByteArray("\x10\x20\x30\x80", 4))
+        << QSize(1, 1) << qRgba(0x30, 0x20, 0x10, 0x80) << qRgba(0x30, 0x20, 0x10, 0x80);
+    // RLE8, 40 × 30: one run of colour 1 at the start of the bottom row, then the data ends without an end mark.
+    const QList<QRgb> palette = {qRgb(10, 20, 30), qRgb(200, 100, 50)};
+    QTest::newRow("RLE8 that stops early") << bmpFile(40, 40, 30, 8, 1, {}, palette, QByteArray("\x03\x01", 2))
+                                           << QSize(40, 30) << palette.at(0) << palette.at(0);
+    QTest::newRow("RLE8 index past the colour table")
+        << bmpFile(40, 2, 1, 8, 1, {}, palette, QByteArray("\x01\x01\x01\x09\x00\x01", 6)) << QSize(2, 1)
+        << palette.at(1) << qRgb(0, 0, 0);
+}
+
+void TestClipboardFormats::bitmapOffers()
+{
+    QFETCH(QByteArray, bmp);
+    QFETCH(QSize, size);
+    QFETCH(QRgb, topLeft);
+    QFETCH(QRgb, bottomRight);
+
+    const std::optional<QImage> image = cf::decodeImage(bmp);
+    QVERIFY(image);
+    QCOMPARE(image->size(), size);
+    QCOMPARE(image->pixel(0, 0), topLeft);
+    QCOMPARE(image->pixel(size.width() - 1, size.height() - 1), bottomRight);
+    // Every pixel is defined: decoding again gives the same picture, stored as the same file.
+    const std::optional<QImage> again = cf::decodeImage(bmp);
+    QVERIFY(again);
+    QCOMPARE(*again, *image);
+    QCOMPARE(BmpCodec::write(*again), BmpCodec::write(*image));
 }
 
 QTEST_MAIN(TestClipboardFormats)

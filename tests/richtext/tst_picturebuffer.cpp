@@ -1,4 +1,4 @@
-#include "richtext/BmpCodec.h"
+#include "platform/BmpCodec.h"
 #include "richtext/PictureBuffer.h"
 
 #include <QBuffer>
@@ -64,7 +64,7 @@ QByteArray makeBmp(const BmpSpec &s)
         put32(info, quint32(s.palette.size()));
         put32(info, 0);
         if (s.headerSize > 40) {
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < std::min(4, (s.headerSize - 40) / 4); ++i) {
                 put32(info, i < s.masks.size() ? s.masks.at(i) : 0);
             }
             info.append(QByteArray(s.headerSize - info.size(), '\0'));
@@ -239,6 +239,7 @@ private slots:
     void readVariants();
     void writeReadsBack_data();
     void writeReadsBack();
+    void indexesPastThePalette();
     void badBitmaps_data();
     void badBitmaps();
     void emptyPicture();
@@ -295,6 +296,8 @@ void TestPictureBuffer::readVariants_data()
     QTest::newRow("32 bits V5 with alpha") << makeBmp(s) << 0 << true << translucent;
     s.pixels = rows(false, 4, [](QByteArray &row, QRgb c) { bgr(row, c), row.append('\0'); });
     QTest::newRow("32 bits V5, alpha all zero") << makeBmp(s) << 0 << false << kPixels;
+    s.headerSize = 56; // BITMAPV3INFOHEADER: the alpha mask inside the header
+    QTest::newRow("32 bits V3 header, alpha all zero") << makeBmp(s) << 0 << false << kPixels;
 
     s = BmpSpec{};
     s.bits = 16;
@@ -308,6 +311,8 @@ void TestPictureBuffer::readVariants_data()
         put16(row, ((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3));
     });
     QTest::newRow("16 bits 5-6-5 bit fields") << makeBmp(s) << 8 << false << kPixels;
+    s.headerSize = 52; // BITMAPV2INFOHEADER: the colour masks inside the header
+    QTest::newRow("16 bits 5-6-5 V2 header") << makeBmp(s) << 8 << false << kPixels;
 
     s = BmpSpec{};
     s.bits = 8;
@@ -409,6 +414,31 @@ void TestPictureBuffer::writeReadsBack()
     const QImage theirs = reader.read();
     QVERIFY2(!theirs.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(theirs.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPictureBuffer::indexesPastThePalette()
+{
+    // A picture whose pixels use indexes its colour table does not have (as an RLE bitmap may): the file gets a
+    // palette entry for every index, so readers need not guess.
+    QImage image(3, 2, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int i = 0; i < 6; ++i) {
+        image.scanLine(i / 3)[i % 3] = uchar(i * 40); // setPixel() refuses such indexes
+    }
+    const QByteArray bmp = BmpCodec::write(image);
+    const quint32 colours = qFromLittleEndian<quint32>(bmp.constData() + 46);
+    QCOMPARE(colours, 201u);
+    QCOMPARE(bmp.size(), 14 + 40 + 201 * 4 + 2 * 4);
+    QBuffer buffer;
+    buffer.setData(bmp);
+    QImageReader reader(&buffer, "bmp");
+    const QImage theirs = reader.read();
+    QVERIFY2(!theirs.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(theirs.colorCount(), 201);
+    const QImage ours = BmpCodec::read(bmp);
+    QCOMPARE(ours.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(ours.pixel(2, 1), qRgb(0, 0, 0));
+    QCOMPARE(theirs.convertToFormat(QImage::Format_RGB32), ours.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictureBuffer::badBitmaps_data()

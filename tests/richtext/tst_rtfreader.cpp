@@ -113,6 +113,39 @@ void TestRtfReader::realWorld_data()
         << QByteArray("{\\rtf1{\\upr{ansi text}{\\*\\ud{unicode \\u8364?}}}}") << QString::fromUtf8("unicode €");
     QTest::newRow("empty paragraphs kept, last paragraph mark dropped")
         << QByteArray("{\\rtf1 a\\par\\par b\\par\\par}") << QString("a\n\nb\n");
+    QTest::newRow("LibreOffice \\* inside a group is no destination")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f2\\fcharset0 Arial;}}{\\stylesheet{\\*\\cs7 Emphasis;}}\\pard "
+                      "{\\loch\\f2\\i0\\*\\cs7 text} {\\*\\unknown gone}{\\*\n\\also gone}more\\par}")
+        << QString("text more");
+    QTest::newRow("list definition without a list table")
+        << QByteArray("{\\rtf1\\ansi{\\list\\listtemplateid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}"
+                      "{\\levelnumbers\\'01;}}{\\listname List1382206859_1;}\\listid1}{\\listoverride\\listid1\\ls1}"
+                      "\\pard Body\\par}")
+        << QString("Body");
+    QTest::newRow("\\fcharset0 is Windows Western in a Japanese document")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset128 MS Gothic;}}\\f0 "
+                      "\\'93Hi\\'94\\'a0x \\f1\\'93\\'fa\\par}")
+        << QString::fromUtf8("\u201cHi\u201d\u00a0x \u65e5");
+    QTest::newRow("\\fcharset0 is Windows Western in a Chinese document")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 a\\'96b\\'93c\\'94\\par}")
+        << QString::fromUtf8("a\u2013b\u201cc\u201d");
+    QTest::newRow("\\dbch text in its associated font")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset128 MS Mincho;}}"
+                      "\\f0\\hich\\af1\\dbch\\af1\\loch\\f0 a\\'e9{\\dbch \\'93\\'fa}{\\plain\\'e9}\\par}")
+        << QString::fromUtf8("a\u00e9\u65e5\u00e9");
+    QTest::newRow("Mac Japanese document")
+        << QByteArray("{\\rtf1\\mac\\ansicpg10001 \\'93\\'fa\\'96\\'7b\\par}") << QString::fromUtf8("\u65e5\u672c");
+    QTest::newRow("Mac Japanese font (\\fcharset78)")
+        << QByteArray("{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset77 Times;}{\\f1\\fcharset78 Osaka;}}\\f0 Caf\\'8e "
+                      "\\f1\\'93\\'fa\\par}")
+        << QString::fromUtf8("Caf\u00e9 \u65e5");
+    QTest::newRow("\\fcharset0 in a Mac document is Mac Roman")
+        << QByteArray("{\\rtf1\\mac\\ansicpg10000{\\fonttbl{\\f0\\fcharset0 Helvetica;}}\\f0 Caf\\'8e\\par}")
+        << QString::fromUtf8("Caf\u00e9");
+    QTest::newRow("footnote reference marks")
+        << QByteArray("{\\rtf1 One{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Note one.} two{\\super\\chftn}"
+                      "{\\*\\footnote\\pard{\\super\\chftn} Note two.}.\\par}")
+        << QString("One1 two2.");
     QTest::newRow("symbol font") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
                                                "\\f1 a\\'b3b\\f0  c}")
                                  << QString::fromUtf8("α≥β c");

@@ -1,6 +1,8 @@
 #include "platform/x11/ClipboardFormats.h"
 #include "platform/CfHtml.h"
 
+#include "platform/BmpCodec.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QMimeData>
@@ -343,7 +345,14 @@ bool isSecretHint(const QByteArray &data)
 std::optional<QImage> decodeImage(const QByteArray &data)
 {
     QImage image;
-    if (data.isEmpty() || !image.loadFromData(data) || image.isNull())
+    if (data.startsWith("BM")) {
+        // Our own reader: Qt's refuses the 52- and 56-byte headers, leaves pixels that an RLE stream does not
+        // reach unwritten and scales 16-bit channels without filling the low bits.
+        image = BmpCodec::read(data);
+    } else if (!data.isEmpty()) {
+        image.loadFromData(data);
+    }
+    if (image.isNull())
         return std::nullopt;
     return image;
 }

@@ -61,7 +61,8 @@ std::optional<QStringList> parseUriList(const QByteArray &data);
 std::optional<QStringList> parseGnomeCopiedFiles(const QByteArray &data);
 /// True when a password manager's hint target holds "secret".
 bool isSecretHint(const QByteArray &data);
-/// The picture in an image target; nullopt when it cannot be decoded.
+/// The picture in an image target (.bmp files through BmpCodec, other formats through Qt); nullopt when it cannot
+/// be decoded.
 std::optional<QImage> decodeImage(const QByteArray &data);
 /// True when the bytes start like an enhanced metafile (EMR_HEADER with the " EMF" signature).
 bool looksLikeEmf(const QByteArray &data);

@@ -1,4 +1,4 @@
-#include "richtext/BmpCodec.h"
+#include "platform/BmpCodec.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -318,6 +318,22 @@ void put32(QByteArray &out, quint32 value)
     out.append(bytes, 4);
 }
 
+/// How many palette entries a file of the indexed `image` needs: its colour table, extended so that every index a
+/// pixel uses names an entry (readers refuse or guess at indexes past the palette).
+qsizetype paletteCountFor(const QImage &image, int bits)
+{
+    qsizetype count = std::min<qsizetype>(image.colorTable().size(), qsizetype(1) << bits);
+    if (bits == 1) {
+        return std::max<qsizetype>(count, 2);
+    }
+    int highest = 0;
+    for (int y = 0; y < image.height() && highest < 255; ++y) {
+        const uchar *line = image.constScanLine(y);
+        highest = std::max<int>(highest, *std::max_element(line, line + image.width()));
+    }
+    return std::max<qsizetype>(count, highest + 1);
+}
+
 /// The file header and the bitmap header (BITMAPINFOHEADER, or BITMAPV5HEADER with alpha bit fields).
 void writeHeaders(QByteArray &out, const QImage &image, int bits, bool v5, qsizetype paletteCount, qsizetype stride,
                   qsizetype fileSize)
@@ -423,7 +439,7 @@ QByteArray BmpCodec::write(const QImage &source)
     const int width = image.width();
     const int height = image.height();
     const QList<QRgb> palette = bits <= 8 ? image.colorTable() : QList<QRgb>();
-    const qsizetype paletteCount = bits <= 8 ? std::min<qsizetype>(palette.size(), 1 << bits) : 0;
+    const qsizetype paletteCount = bits <= 8 ? paletteCountFor(image, bits) : 0;
     const qsizetype stride = ((qint64(width) * bits + 31) / 32) * 4;
     const quint32 headerSize = v5 ? 124 : 40;
     const qsizetype offset = kFileHeaderSize + headerSize + paletteCount * 4;
@@ -433,7 +449,7 @@ QByteArray BmpCodec::write(const QImage &source)
     out.reserve(fileSize);
     writeHeaders(out, image, bits, v5, paletteCount, stride, fileSize);
     for (qsizetype i = 0; i < paletteCount; ++i) {
-        const QRgb c = palette.at(i);
+        const QRgb c = i < palette.size() ? palette.at(i) : qRgb(0, 0, 0); // indexes past the table are black
         const char entry[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), 0};
         out.append(entry, 4);
     }
