@@ -1,11 +1,17 @@
 #include "app/Application.h"
+#include "Version.h"
 #include "dialogs/ErrorGuard.h"
+#include "views/ThemeIcon.h"
 
 namespace nim {
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
-{}
+{
+    // Every window shows the program's icon; the desktop matches the windows to the installed desktop entry.
+    setWindowIcon(applicationIcon());
+    setDesktopFileName(QString::fromLatin1(kDesktopId));
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

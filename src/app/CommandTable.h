@@ -31,7 +31,8 @@ struct CommandItem
     const char *objectName;
     const char *caption;
     const char *shortcut;
-    const char *hint; ///< "title|long text"; the status bar shows the long text
+    const char *hint;           ///< "title|long text"; the status bar shows the long text
+    const char *icon = nullptr; ///< freedesktop icon name ("edit-copy"); the bundled set stands in without a theme
     bool checkable = false;
     bool checked = false;
     bool enabled = true;

@@ -23,6 +23,7 @@
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
+#include "views/ThemeIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,7 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programName());
+    setWindowIcon(applicationIcon());
     resize(813, 479);
     m_tree = std::make_unique<CategoryTree>(m_store, *m_settings, this);
     m_list = std::make_unique<ClipList>(m_store, *m_settings, this);
@@ -102,6 +104,8 @@ void TfrmMain::buildCommands()
             continue;
         auto *action = new QAction(commandText(item.caption), this);
         action->setObjectName(QString::fromUtf8(item.objectName));
+        if (item.icon)
+            action->setIcon(themeIcon(item.icon));
         if (item.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
         if (item.hint) {
@@ -149,6 +153,8 @@ void TfrmMain::buildMenus()
     m_toolbar = addToolBar(tr("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolbar->setMovable(false);
+    // Buttons show their icon; the caption and hint are in the tooltip.
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     QHash<QString, QMenu *> popupSubmenus;
     std::array<qsizetype, size_t(Command::Count)> used{};
@@ -237,7 +243,7 @@ void TfrmMain::buildTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
-    m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    m_trayIcon = new QSystemTrayIcon(applicationIcon(), this);
     m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
     m_trayIcon->setToolTip(programName());
     m_trayIcon->setContextMenu(m_trayMenu);

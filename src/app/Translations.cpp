@@ -1,7 +1,7 @@
 #include "app/Translations.h"
+#include "platform/ProgramFiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,7 +25,7 @@ bool install(QCoreApplication &app, const QLocale &locale, const QString &name, 
 
 QString translationsFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+    return programDataFolder(QStringLiteral("translations"));
 }
 
 bool installTranslations(QCoreApplication &app, const QLocale &locale, const QString &folder)

@@ -7,7 +7,8 @@ class QLocale;
 
 namespace nim {
 
-/// The folder the program's translations are looked for in: "translations" next to the program.
+/// The folder the program's translations are looked for in: "translations" next to the program in a build
+/// folder, otherwise the installed "<datadir>/nimbrelle/translations".
 QString translationsFolder();
 
 /// Installs the translations for `locale`: Qt's own from Qt's folder, and the program's ("nimbrelle_<language>.qm")

@@ -1,4 +1,5 @@
 #include "dialogs/HelpWindow.h"
+#include "platform/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ HelpWindow::HelpWindow(const QString &helpFolder, QWidget *parent)
 
 QString HelpWindow::defaultHelpFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    return programDataFolder(QStringLiteral("help"));
 }
 
 QString HelpWindow::topicPage(int topic)

@@ -20,7 +20,8 @@ enum class HelpTopic : int
     Options = 110
 };
 
-/// The help pages, shown in a browser window of their own. Pages live in the "help" folder next to the program.
+/// The help pages, shown in a browser window of their own. Pages live in the "help" folder next to the program in
+/// a build folder, and in <datadir>/nimbrelle/help when installed.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(const QString &helpFolder = defaultHelpFolder(), QWidget *parent = nullptr);
 
-    /// "<program folder>/help".
+    /// "<program folder>/help" where it exists, otherwise the installed "<datadir>/nimbrelle/help".
     static QString defaultHelpFolder();
     /// The page of a topic, with its anchor after '#' where it has one; unknown topics give the contents page.
     static QString topicPage(int topic);

@@ -1,5 +1,6 @@
 #include "views/ClipListModel.h"
 #include "recall/HotkeyDisplayText.h"
+#include "views/ThemeIcon.h"
 
 #include <QApplication>
 #include <QHash>
@@ -435,7 +436,7 @@ const QIcon &ClipListModel::icon(RowIcon which) const
         if (kChoices[i].role != which)
             continue;
         if (m_icons[i].isNull()) {
-            m_icons[i] = QIcon::fromTheme(QString::fromLatin1(kChoices[i].themeName));
+            m_icons[i] = themeIcon(kChoices[i].themeName);
             if (m_icons[i].isNull() && qobject_cast<QApplication *>(QCoreApplication::instance()))
                 m_icons[i] = QApplication::style()->standardIcon(kChoices[i].fallback);
         }

@@ -1,4 +1,5 @@
 #include "views/EditBar.h"
+#include "views/ThemeIcon.h"
 
 #include <QAction>
 #include <QFontComboBox>
@@ -181,7 +182,7 @@ EditBar::EditBar(QTextEdit *editor, QWidget *parent)
 
 QAction *EditBar::addButton(const char *objectName, const QString &text, const char *icon, bool checkable)
 {
-    QAction *action = addAction(QIcon::fromTheme(QString::fromLatin1(icon)), text);
+    QAction *action = addAction(themeIcon(icon), text);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setToolTip(text);
     action->setCheckable(checkable);
