@@ -44,12 +44,8 @@ CapturePipeline::~CapturePipeline() = default;
 
 void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
 {
-    if (m_hooks.pauseTimer)
-        m_hooks.pauseTimer();
-    // Whatever happens below, the flags of this notification end with it and polling resumes.
+    // Whatever happens below, the flags of this notification end with it.
     const auto finish = qScopeGuard([this] {
-        if (m_hooks.resumeTimer)
-            m_hooks.resumeTimer();
         m_selfCopy = false;
         m_captureOwnWindow = false;
     });
@@ -64,12 +60,9 @@ void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
         if (readContent(snapshot, candidate))
             rulesAndStore(candidate);
     } catch (const std::exception &error) {
-        // A failed item is abandoned whole: nothing is pasted for it either.
+        // A failed item is abandoned whole.
         emit captureFailed(errorMessage(error));
-        return;
     }
-    if (!candidate.pasteWindow.isEmpty() && m_hooks.pasteIntoWindow)
-        m_hooks.pasteIntoWindow(candidate.pasteWindow);
 }
 
 bool CapturePipeline::gateOpen(WindowHandle front) const
@@ -77,8 +70,7 @@ bool CapturePipeline::gateOpen(WindowHandle front) const
     if (!m_captureOn || m_selfCopy)
         return false;
     const bool mainInFront = m_hooks.isMainWindow && m_hooks.isMainWindow(front);
-    const bool browserShowing = m_hooks.browserTabShowing && m_hooks.browserTabShowing();
-    return !mainInFront || m_captureOwnWindow || browserShowing;
+    return !mainInFront || m_captureOwnWindow;
 }
 
 void CapturePipeline::gatherSource(const ClipboardSnapshot &snapshot, WindowHandle front, Candidate &candidate)
@@ -91,8 +83,6 @@ void CapturePipeline::gatherSource(const ClipboardSnapshot &snapshot, WindowHand
         candidate.notes = source.notes;
         candidate.address = source.address;
     }
-    if (m_hooks.sourceAddress)
-        candidate.address = m_hooks.sourceAddress(candidate.address, candidate.window, front);
 }
 
 bool CapturePipeline::readContent(const ClipboardSnapshot &snapshot, Candidate &candidate)

@@ -31,12 +31,7 @@ public:
     /// What the pipeline asks of the rest of the program; every hook may be left empty.
     struct Hooks
     {
-        std::function<bool(WindowHandle)> isMainWindow; ///< the window is the main window
-        std::function<bool()> browserTabShowing;        ///< the main window shows its web pane
-        std::function<QString(const QString &address, const QString &window, WindowHandle front)> sourceAddress;
-        std::function<void()> pauseTimer; ///< stop address polling during a capture
-        std::function<void()> resumeTimer;
-        std::function<void(const QString &title)> pasteIntoWindow;
+        std::function<bool(WindowHandle)> isMainWindow;      ///< the window is the main window
         std::function<std::optional<QString>()> askComments; ///< the comments prompt; empty when cancelled
         std::function<void(const QString &file)> playSound;
     };
@@ -53,7 +48,7 @@ public:
         QString notes;         ///< stored as the clip's notes unless the comments prompt is shown
         qint64 categoryId = 0; ///< where the clip goes
         bool prompt = false;   ///< ask for comments after storing
-        QString pasteWindow;   ///< paste into the window with this title after the capture
+        QString pasteWindow;   ///< the paste window a rule chose; nothing pastes into it yet
     };
 
     CapturePipeline(ClipStore &store, const Settings &settings, TextBuffer &editCache, PictureBuffer &imageCache,
