@@ -1,16 +1,14 @@
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
 #include "platform/fake/FakePlatform.h"
-#include "platform/fake/FakeSecretStore.h"
-#include "platform/fake/FakeUserSettings.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
 #include "support/Pictures.h"
+#include "support/StoreFixture.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace nim;
@@ -50,18 +48,12 @@ private slots:
 private:
     QList<Clip> clips() { return m_store->clips().clipsInCategory(m_defaultCategory); }
     void copy(const ClipboardContent &content) { m_platform->fakeClipboard().simulateCopy(content); }
-    void setSetting(const QString &key, const QString &value)
-    {
-        m_store->WriteSetting(key, value);
-        m_settings->LoadSettings();
-    }
+    void setSetting(const QString &key, const QString &value) { m_fixture->setSetting(key, value); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ClipStore> m_store;
-    std::unique_ptr<FakeUserSettings> m_userSettings;
-    std::unique_ptr<FakeSecretStore> m_secrets;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<test::StoreFixture> m_fixture;
+    ClipStore *m_store = nullptr;
+    Settings *m_settings = nullptr;
+    FakePlatform *m_platform = nullptr;
     std::unique_ptr<TextBuffer> m_editCache;
     std::unique_ptr<PictureBuffer> m_imageCache;
     NoCaptureRules m_rules;
@@ -74,17 +66,12 @@ private:
 
 void TestCapturePipeline::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<ClipStore>();
-    m_store->open(m_dir->path());
-    m_store->schema().PrepareSchema();
-    m_userSettings = std::make_unique<FakeUserSettings>();
-    m_secrets = std::make_unique<FakeSecretStore>();
-    m_settings = std::make_unique<Settings>(*m_store, *m_userSettings, *m_secrets);
-    m_settings->LoadSettings();
+    m_fixture = std::make_unique<test::StoreFixture>();
+    m_store = &m_fixture->store();
+    m_settings = &m_fixture->settings;
+    m_platform = &m_fixture->platform;
     m_defaultCategory = m_store->categories().insertCategory(0, QStringLiteral("Clips"));
 
-    m_platform = std::make_unique<FakePlatform>();
     m_mainWindow = m_platform->fakeDesktop().addWindow({QStringLiteral("Nimbrelle"), {}, {}, true, false, true, {}});
     m_platform->fakeDesktop().setForeground(QStringLiteral("Editor - notes.txt"));
     m_editCache = std::make_unique<TextBuffer>();
@@ -108,9 +95,7 @@ void TestCapturePipeline::cleanup()
 {
     m_monitor.reset();
     m_pipeline.reset();
-    m_settings.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_fixture.reset();
 }
 
 void TestCapturePipeline::branches_data()
