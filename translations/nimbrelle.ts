@@ -1217,17 +1217,17 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
 <context>
     <name>nim::UpdateCheck</name>
     <message>
-        <source>No update server is configured, so Nimbrelle cannot check for a newer version.
-
-To set one, store its web address (http or https) as the setting &quot;UpdateURL&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The update server address &quot;%1&quot; is not an http or https web address, so Nimbrelle cannot check for a newer version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Check for Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update server is configured, so Nimbrelle cannot check for a newer version.
+
+To set one, store its web address (http or https) as the setting &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
