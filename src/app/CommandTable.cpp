@@ -103,7 +103,7 @@ const CommandItem kItems[] = {
     {P::ListPopup, nullptr, C::Copy, "popCopy", "&Copy Clip", "Ctrl+C", nullptr},
     {P::ListPopup, nullptr, C::Delete, "popDelete", "&Delete Clip", "Shift+Del", nullptr},
     {P::ListPopup, nullptr, C::ItemProperties, "popItemProps", "&Item Properties", nullptr, nullptr},
-    {P::ListPopup, nullptr, C::Print, "popPrint", "Print", nullptr, nullptr},
+    {P::ListPopup, nullptr, C::PrintSelectedClips, "popPrint", "Print", nullptr, nullptr},
     {P::ListPopup, nullptr, C::SaveAs, "popSaveAs", "Save As", nullptr, nullptr},
     {P::ListPopup, nullptr, C::MergeToNewClip, "popMergeToClip", "&Merge to Clip", nullptr, nullptr},
     {P::ListPopup, nullptr, C::MergeToFile, "popMergeToFile", "Merge to &File", nullptr, nullptr},

@@ -174,6 +174,16 @@ void ClipFind::replaceAll(FindReplaceDialog &dialog)
     endReached(&dialog);
 }
 
+FindReplaceDialog *ClipFind::findDialog() const
+{
+    return m_findDialog;
+}
+
+FindReplaceDialog *ClipFind::replaceDialog() const
+{
+    return m_replaceDialog;
+}
+
 void ClipFind::setMessageHandler(std::function<void(const QString &)> handler)
 {
     m_showMessage = std::move(handler);

@@ -36,8 +36,8 @@ public:
     void ReplaceDialog1Replace(bool all);
 
     /// The dialogs, once shown (null before).
-    FindReplaceDialog *findDialog() const { return m_findDialog; }
-    FindReplaceDialog *replaceDialog() const { return m_replaceDialog; }
+    FindReplaceDialog *findDialog() const;
+    FindReplaceDialog *replaceDialog() const;
     /// True while a replace is under way; cleared when the replace dialog closes.
     bool replaceActive() const { return m_replaceActive; }
 

@@ -2,9 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -19,20 +21,31 @@ PrinterDpi printerDpi(const QPrinter &printer)
 
 PrintPages layOutDocument(const QTextDocument &document, QPrinter &printer, const QRectF &body)
 {
-    // A copy is laid out for the printer: the original stays laid out for the screen.
+    // A copy is laid out for the printer: the original stays laid out for the screen. The copy's pages are
+    // whole sheets with the body's margins, so that a line moved on to the next page lies off the sheet
+    // before it instead of in its margin.
     std::shared_ptr<QTextDocument> copy(document.clone());
     copy->documentLayout()->setPaintDevice(&printer);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    // The layout takes frame margins in the screen's pixels and scales them to the printer itself.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal toScreenX = (screen ? qRound(screen->logicalDotsPerInchX()) : 96) / qreal(printer.logicalDpiX());
+    const qreal toScreenY = (screen ? qRound(screen->logicalDotsPerInchY()) : 96) / qreal(printer.logicalDpiY());
     QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(0);
+    frame.setLeftMargin(body.left() * toScreenX);
+    frame.setTopMargin(body.top() * toScreenY);
+    frame.setRightMargin((paper.width() - body.right()) * toScreenX);
+    frame.setBottomMargin((paper.height() - body.bottom()) * toScreenY);
+    frame.setPadding(0);
     copy->rootFrame()->setFrameFormat(frame);
-    copy->setPageSize(body.size());
+    copy->setPageSize(paper.size());
 
     PrintPages pages;
     pages.count = std::max(1, copy->pageCount());
-    pages.paint = [copy, body](QPainter &painter, int index) {
-        const QRectF view(0, index * body.height(), body.width(), body.height());
+    pages.paint = [copy, paper](QPainter &painter, int index) {
+        const QRectF view(0, index * paper.height(), paper.width(), paper.height());
         painter.save();
-        painter.translate(body.left(), body.top() - view.top());
+        painter.translate(0, -view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = view;
