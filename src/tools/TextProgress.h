@@ -9,9 +9,9 @@ class QWidget;
 
 namespace nim {
 
-/// Progress of a long change of a big text: a window-modal progress window, shown at once when the text is
-/// big enough for the change to take a noticeable time, and nothing at all otherwise. While it is shown,
-/// the main window cannot be used, so the text cannot change under the work.
+/// Progress of a long change of a big text: a progress window, shown at once when the text is big enough
+/// for the change to take a noticeable time, and nothing at all otherwise. Only the progress window is
+/// repainted while the work runs; no other event is handled, so the text cannot change under the work.
 class TextProgress
 {
 public:

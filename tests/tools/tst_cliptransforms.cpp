@@ -332,7 +332,8 @@ void TestClipTransforms::closingTheReplaceDialogEndsTheReplace()
 
 void TestClipTransforms::largeTextStaysQuick()
 {
-    // About 20 MB of text in many lines, with runs of blanks and indented lines everywhere.
+    // 20 MB of text in memory (ten million characters) in many lines, with runs of blanks and indented lines
+    // everywhere, so that reformatting joins them all into one paragraph.
     QString text;
     const QString line = QStringLiteral("  some  words   in a line  of a big clip, cat and dog\n");
     while (text.size() < 10'000'000)
