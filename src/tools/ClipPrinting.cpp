@@ -4,6 +4,7 @@
 #include "store/ClipStore.h"
 #include "store/Settings.h"
 #include "tools/ClipPane.h"
+#include "tools/TextProgress.h"
 
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -122,8 +123,11 @@ PrintPages ClipPrinting::shownClipPages()
         const QSizeF size = printedSize(picture.size(), screen ? screen->logicalDpiX() : 96, dpi);
         return layOutPicture(picture, QRectF(QPointF(dpi.x / 2, dpi.y / 2), size));
     }
-    case ClipPane::Page::Text:
-        return layOutDocument(*m_pane.textEditor().document(), printer, marginRect(printer));
+    case ClipPane::Page::Text: {
+        const QTextDocument &document = *m_pane.textEditor().document();
+        const TextProgress busy(m_pane.window(), tr("Laying out pages..."), document.characterCount(), 0);
+        return layOutDocument(document, printer, marginRect(printer));
+    }
     case ClipPane::Page::Other:
         break;
     }
@@ -154,13 +158,16 @@ void ClipPrinting::PrintIt(bool preview)
     const PrintPages pages = shownClipPages();
     if (pages.count == 0)
         return;
+    const QPageLayout layout = m_printer->pageLayout();
+    const int resolution = m_printer->resolution();
     QPrintDialog dialog(m_printer.get(), m_pane.window());
     dialog.setMinMax(1, pages.count);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    // The dialog may have chosen another paper: lay out again.
-    printJob(shownClipPages(), true, true);
+    // Another paper or printer chosen in the dialog needs the pages laid out again.
+    const bool samePage = m_printer->pageLayout().isEquivalentTo(layout) && m_printer->resolution() == resolution;
+    printJob(samePage ? pages : shownClipPages(), true, true);
 }
 
 void ClipPrinting::PageSetup1Click()
@@ -221,6 +228,7 @@ PrintPages ClipPrinting::selectedClipPages(qint64 clipId, bool withComments)
 
     QTextDocument document;
     document.setDefaultFont(m_pane.textEditor().font());
+    const TextProgress busy(m_pane.window(), tr("Laying out pages..."), content.size(), 0);
     TextBuffer::loadInto(document, content, QTextCharFormat());
     if (withComments)
         appendComments(document, comments, commentFont);
