@@ -160,6 +160,16 @@ void ClipTransforms::Format1Click()
 {
     const WaitCursor wait;
     QTextEdit &editor = m_pane.textEditor();
+    // The editor lays a paragraph out as a whole, and one of millions of characters keeps it busy for many
+    // seconds each time it is shown: a reformat that would make such a line is refused.
+    const QString text = editor.document()->toRawText();
+    const qsizetype joined = longestLine(text, reformatRemovals(text));
+    if (joined > kLongestJoinedLine && joined > longestLine(text))
+        throw std::runtime_error(tr("Reformatting would join this clip into a line of %L1 characters, more than the "
+                                    "editor can show (%L2). The clip was not changed.")
+                                     .arg(joined)
+                                     .arg(kLongestJoinedLine)
+                                     .toStdString());
     TextProgress progress(m_pane.window(), tr("Reformatting..."), editor.document()->characterCount(), 110);
     writeBackup();
     progress.setDone(10);

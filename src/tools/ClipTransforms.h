@@ -35,12 +35,15 @@ class ClipTransforms : public QObject
 
 public:
     static constexpr const char *kBackupFileName = "bak.tmp";
+    /// The longest line a reformat may make by joining lines.
+    static constexpr qsizetype kLongestJoinedLine = 500'000;
 
     ClipTransforms(ClipPane &pane, ClipStore &store, QObject *parent = nullptr);
 
     /// Reformat: saves the editor's content to "bak.tmp" (a file that cannot be written stops here with an
     /// error and the editor unchanged), then shrinks runs of blanks to one and joins each line that ends
-    /// before a blank to the next one.
+    /// before a blank to the next one. Throws, changing nothing, when the joined lines would make a line
+    /// longer than kLongestJoinedLine (and longer than the longest one before).
     void Format1Click();
     void UpperCase2Click() { convertCase(CaseChange::Upper); }
     void LowerCase2Click() { convertCase(CaseChange::Lower); }

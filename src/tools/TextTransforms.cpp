@@ -1,5 +1,7 @@
 #include "tools/TextTransforms.h"
 
+#include <algorithm>
+
 namespace nim {
 
 namespace {
@@ -99,6 +101,26 @@ QString reformatted(QStringView text)
     }
     result += text.sliced(start);
     return result;
+}
+
+qsizetype longestLine(QStringView text, const QList<qsizetype> &removals)
+{
+    qsizetype longest = 0;
+    qsizetype current = 0;
+    qsizetype next = 0; // the next removal to skip
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (next < removals.size() && removals[next] == i) {
+            ++next;
+            continue;
+        }
+        if (isLineEnd(text[i])) {
+            current = 0;
+        } else {
+            ++current;
+            longest = std::max(longest, current);
+        }
+    }
+    return longest;
 }
 
 TextFinder::TextFinder(QStringView text, const QString &needle, FindOptions options)

@@ -29,6 +29,9 @@ bool isLineEnd(QChar c);
 QList<qsizetype> reformatRemovals(QStringView text);
 /// `text` without the characters reformatRemovals() names.
 QString reformatted(QStringView text);
+/// The length of the longest line of `text` (between line ends) once the characters at `removals`
+/// (ascending positions) are gone.
+qsizetype longestLine(QStringView text, const QList<qsizetype> &removals = {});
 
 /// How a text is looked for in the clip.
 struct FindOptions

@@ -77,6 +77,7 @@ private slots:
     void replaceAllWithWholeWordsAndCase();
     void closingTheReplaceDialogEndsTheReplace();
     void largeTextStaysQuick();
+    void reformatRefusesToMakeAnEndlessLine();
 
 private:
     QTemporaryDir m_dir;
@@ -332,10 +333,10 @@ void TestClipTransforms::closingTheReplaceDialogEndsTheReplace()
 
 void TestClipTransforms::largeTextStaysQuick()
 {
-    // 20 MB of text in memory (ten million characters) in many lines, with runs of blanks and indented lines
-    // everywhere, so that reformatting joins them all into one paragraph.
+    // 20 MB of text in memory (ten million characters) in many lines, with runs of blanks and an indented
+    // line after each other one.
     QString text;
-    const QString line = QStringLiteral("  some  words   in a line  of a big clip, cat and dog\n");
+    const QString line = QStringLiteral("some  words   in a line  of a big clip, cat and dog\n    indented, too\n");
     while (text.size() < 10'000'000)
         text += line;
     QTextEdit &editor = m_pane->textEditor();
@@ -347,7 +348,8 @@ void TestClipTransforms::largeTextStaysQuick()
     m_transforms->Format1Click();
     const qint64 reformatMs = timer.elapsed();
     const QString reformattedText = editor.document()->toPlainText();
-    QCOMPARE(reformattedText.left(40), QStringLiteral(" some words in a line of a big clip, cat"));
+    QCOMPARE(reformattedText.left(66),
+             QStringLiteral("some words in a line of a big clip, cat and dog indented, too\nsome"));
     QVERIFY(!reformattedText.contains(QStringLiteral("  ")));
 
     timer.start();
@@ -362,8 +364,33 @@ void TestClipTransforms::largeTextStaysQuick()
     timer.start();
     m_transforms->UpperCase2Click();
     const qint64 upperMs = timer.elapsed();
-    QVERIFY(editor.document()->toPlainText().startsWith(QStringLiteral(" SOME WORDS")));
+    QVERIFY(editor.document()->toPlainText().startsWith(QStringLiteral("SOME WORDS")));
     qInfo("reformat %lld ms, replace all %lld ms, upper case %lld ms", reformatMs, replaceMs, upperMs);
+}
+
+void TestClipTransforms::reformatRefusesToMakeAnEndlessLine()
+{
+    // Every line indented: reformatting would join them all into one line the editor could not lay out.
+    QString text;
+    while (text.size() < 2 * ClipTransforms::kLongestJoinedLine)
+        text += QStringLiteral("  an indented line\n");
+    QTextEdit &editor = m_pane->textEditor();
+    editor.setPlainText(text);
+    QString message;
+    try {
+        m_transforms->Format1Click();
+    } catch (const std::exception &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QVERIFY2(message.contains(QStringLiteral("not changed")), qPrintable(message));
+    QCOMPARE(editor.toPlainText(), text);
+    QVERIFY(!QFile::exists(m_transforms->backupPath()));
+
+    // The same lines not indented only lose their double blanks.
+    text.replace(QStringLiteral("\n  "), QStringLiteral("\n"));
+    editor.setPlainText(text);
+    m_transforms->Format1Click();
+    QVERIFY(editor.toPlainText().startsWith(QStringLiteral(" an indented line\nan indented line\n")));
 }
 
 QTEST_MAIN(TestClipTransforms)

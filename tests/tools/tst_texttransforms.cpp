@@ -1,5 +1,6 @@
 #include "tools/TextTransforms.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace nim;
@@ -60,6 +61,11 @@ void TestTextTransforms::reformat()
     QFETCH(QString, expected);
     QCOMPARE(reformatted(text), expected);
     QCOMPARE(text.size() - reformatRemovals(text).size(), expected.size());
+    // The longest line is known before anything is removed.
+    qsizetype longest = 0;
+    for (const QString &line : expected.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"))))
+        longest = std::max(longest, line.size());
+    QCOMPARE(longestLine(text, reformatRemovals(text)), longest);
 }
 
 void TestTextTransforms::caseChanges_data()
