@@ -109,7 +109,7 @@ const CommandItem kItems[] = {
     {P::ListPopup, nullptr, C::Copy, "popCopy", QT_TRANSLATE_NOOP("Commands", "&Copy Clip"), "Ctrl+C", nullptr, "edit-copy"},
     {P::ListPopup, nullptr, C::Delete, "popDelete", QT_TRANSLATE_NOOP("Commands", "&Delete Clip"), "Shift+Del", nullptr, "edit-delete"},
     {P::ListPopup, nullptr, C::ItemProperties, "popItemProps", QT_TRANSLATE_NOOP("Commands", "&Item Properties"), nullptr, nullptr, "document-properties"},
-    {P::ListPopup, nullptr, C::Print, "popPrint", QT_TRANSLATE_NOOP("Commands", "Print"), nullptr, nullptr, "document-print"},
+    {P::ListPopup, nullptr, C::PrintSelectedClips, "popPrint", QT_TRANSLATE_NOOP("Commands", "Print"), nullptr, nullptr, "document-print"},
     {P::ListPopup, nullptr, C::SaveAs, "popSaveAs", QT_TRANSLATE_NOOP("Commands", "Save As"), nullptr, nullptr, "document-save-as"},
     {P::ListPopup, nullptr, C::MergeToNewClip, "popMergeToClip", QT_TRANSLATE_NOOP("Commands", "&Merge to Clip"), nullptr, nullptr},
     {P::ListPopup, nullptr, C::MergeToFile, "popMergeToFile", QT_TRANSLATE_NOOP("Commands", "Merge to &File"), nullptr, nullptr},

@@ -20,6 +20,9 @@
 #include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
+#include "tools/ClipFind.h"
+#include "tools/ClipPrinting.h"
+#include "tools/ClipTransforms.h"
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
@@ -80,6 +83,15 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     m_tree = std::make_unique<CategoryTree>(m_store, *m_settings, this);
     m_list = std::make_unique<ClipList>(m_store, *m_settings, this);
     m_viewer = std::make_unique<ClipViewer>(m_store, *m_settings, this);
+    m_transforms = std::make_unique<ClipTransforms>(*m_viewer, m_store, this);
+    m_find = std::make_unique<ClipFind>(*m_viewer, this, this);
+    m_printing = std::make_unique<ClipPrinting>(*m_viewer, m_store, *m_settings, this);
+    // The clip tools show their messages and ask their question the way the rest of the window does.
+    m_find->setMessageHandler(
+        [this](const QString &message) { MessageBoxes::current().information(this, programName(), message); });
+    m_printing->setCommentsQuestion([this] {
+        return MessageBoxes::current().question(this, tr("Confirm"), tr("Print comments with each clip ?"));
+    });
     buildCommands();
     buildMenus();
     buildLayout();
@@ -344,7 +356,10 @@ void TfrmMain::wireCommands()
 
     ClipViewer *viewer = m_viewer.get();
     on(Command::Save, [viewer] { viewer->mnuSaveClick(); });
-    on(Command::Undo, [viewer] { viewer->mnuUndoClick(); });
+    on(Command::Undo, [this, viewer] {
+        if (!viewer->textViewerVisible() || !m_transforms->undoReformat())
+            viewer->mnuUndoClick();
+    });
     on(Command::Paste, [viewer] { viewer->mnuPasteClick(); });
     on(Command::ClipFont, [viewer] { viewer->mnuClipFontClick(); });
     on(Command::ToggleClipComments, [viewer] { viewer->mnuToggleClipClick(); });
@@ -355,6 +370,18 @@ void TfrmMain::wireCommands()
         viewer->WordWrap1Click(wrap);
     });
     on(Command::SpellCheckClip, [viewer] { viewer->mnuSpellCheckClick(); });
+
+    on(Command::ReformatClip, [this] { m_transforms->Format1Click(); });
+    on(Command::UpperCase, [this] { m_transforms->UpperCase2Click(); });
+    on(Command::LowerCase, [this] { m_transforms->LowerCase2Click(); });
+    on(Command::MixedCase, [this] { m_transforms->MixedCase2Click(); });
+    on(Command::ToggleCase, [this] { m_transforms->ToggleCase1Click(); });
+    on(Command::FindWithinClip, [this] { m_find->mnuFindInClipClick(); });
+    on(Command::ReplaceWithinClip, [this] { m_find->mnuReplaceClick(); });
+    on(Command::Print, [this] { m_printing->PrintIt(false); });
+    on(Command::PrintPreview, [this] { m_printing->PrintIt(true); });
+    on(Command::PageSetup, [this] { m_printing->PageSetup1Click(); });
+    on(Command::PrintSelectedClips, [this] { m_printing->PrintSelectedClips1Click(m_list->selectedClipIds()); });
 }
 
 void TfrmMain::wireViews()
@@ -410,6 +437,7 @@ void TfrmMain::wireViews()
     connect(m_viewer.get(), &ClipViewer::contextMenuRequested, this,
             [this](const QPoint &at) { m_viewerPopup->popup(at); });
     connect(m_viewer.get(), &ClipViewer::urlLaunchRequested, this, &TfrmMain::launchUrl);
+    connect(m_viewer.get(), &ClipViewer::printRequested, this, [this] { runCommand(Command::Print); });
     m_viewer->setClipboard(&m_platform.clipboard());
 }
 
@@ -464,6 +492,7 @@ void TfrmMain::FormCloseQuery()
             qWarning("Nimbrelle: the backup at exit failed: %s", error.what());
         }
     }
+    m_transforms->deleteBackup();
     m_monitor.reset();
     m_store.close();
 }

@@ -21,6 +21,9 @@ class QToolBar;
 namespace nim {
 
 class CapturePipeline;
+class ClipFind;
+class ClipPrinting;
+class ClipTransforms;
 class HelpWindow;
 class TfrmSplash;
 class CategoryTree;
@@ -129,6 +132,9 @@ private:
     std::unique_ptr<CategoryTree> m_tree;
     std::unique_ptr<ClipList> m_list;
     std::unique_ptr<ClipViewer> m_viewer;
+    std::unique_ptr<ClipTransforms> m_transforms;
+    std::unique_ptr<ClipFind> m_find;
+    std::unique_ptr<ClipPrinting> m_printing;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

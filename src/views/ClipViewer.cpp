@@ -609,6 +609,41 @@ void ClipViewer::FitImageToView()
     d->imageView->FitImageToView();
 }
 
+QTextEdit &ClipViewer::textEditor()
+{
+    return *d->editor;
+}
+
+void ClipViewer::showClipTab()
+{
+    d->tabs->setCurrentIndex(kClipTab);
+    d->editor->setFocus();
+}
+
+ClipPane::Page ClipViewer::visiblePage() const
+{
+    if (d->tabs->currentIndex() == kCommentsTab)
+        return Page::Comments;
+    if (d->tabs->currentIndex() != kClipTab)
+        return Page::Other;
+    return d->pages->currentWidget() == d->imageView ? Page::Picture : Page::Text;
+}
+
+QString ClipViewer::commentsText() const
+{
+    return d->memo->toPlainText();
+}
+
+QImage ClipViewer::shownPicture() const
+{
+    return d->picture.image();
+}
+
+QWidget *ClipViewer::window() const
+{
+    return d->tabs->window();
+}
+
 void ClipViewer::setFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser)
 {
     d->chooseFont = std::move(chooser);

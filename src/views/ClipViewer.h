@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/ClipPane.h"
 #include "views/Commands.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ class SpellCheckDialog;
 
 /// The lower right pane of the main window: the tabs "Clip" and "Comments" (and "Web Browser" when a web
 /// pane exists) with the text viewer and editor and its toolbar, the picture viewer and the comments memo.
-class ClipViewer : public QObject
+class ClipViewer : public QObject, public ClipPane
 {
     Q_OBJECT
 
@@ -63,6 +64,14 @@ public:
     bool imageViewerVisible() const;
     /// Lays the shown picture out again for the view's size (after the window or a splitter changed size).
     void FitImageToView();
+
+    // What the clip tools (transforms, find and replace, printing) use.
+    QTextEdit &textEditor() override;
+    void showClipTab() override;
+    Page visiblePage() const override;
+    QString commentsText() const override;
+    QImage shownPicture() const override;
+    QWidget *window() const override;
 
     // Seams for modal dialogs, replaceable by tests (message boxes go through MessageBoxes).
     /// Asks for a font (default: the font dialog); empty when cancelled.

@@ -213,7 +213,8 @@ void TestMainWindow::everyEnabledItemHasAHandler()
     check("clips selected");
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuDelete"))->isEnabled());
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
-    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->isEnabled());
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
 
     m_window->clipList().selectClip(m_window->store().clips().clipsInCategory(2).first().id);
     check("one clip shown");
