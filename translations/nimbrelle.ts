@@ -590,6 +590,21 @@
     </message>
 </context>
 <context>
+    <name>nim::ClipFind</name>
+    <message>
+        <source>End of document reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replacing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::ClipList</name>
     <message>
         <source>%1 - %2 items     </source>
@@ -624,6 +639,68 @@
     </message>
     <message>
         <source>Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ClipPrinting</name>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrelle Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laying out pages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print comments with each clip ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing could not start on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ClipTransforms</name>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reformatting would join this clip into a line of %L1 characters, more than the editor can show (%L2). The clip was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reformatting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing case...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,6 +851,49 @@
     <name>nim::ErrorGuard</name>
     <message>
         <source>An unknown error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::FindReplaceDialog</name>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1003,6 +1123,14 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     <message>
         <source>Only web and mail addresses can be opened:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print comments with each clip ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
