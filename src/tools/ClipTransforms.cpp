@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,22 +29,6 @@ struct WaitCursor
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-/// Sets a flag for as long as it lives.
-struct FlagScope
-{
-    explicit FlagScope(bool &flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
 };
 
 /// How many runs of removed characters go between two progress reports.
@@ -176,7 +161,7 @@ void ClipTransforms::Format1Click()
     m_pane.showClipTab();
     const QPointer<QTextDocument> document = editor.document();
     {
-        const FlagScope changing(m_changing);
+        const QScopedValueRollback<bool> changing(m_changing, true);
         reformatDocument(*document, [&progress](int percent) { progress.setDone(10 + percent); });
     }
     m_undoDocument = document;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -15,23 +16,6 @@ namespace {
 
 constexpr int kMinFontSize = 1;
 constexpr int kMaxFontSize = 1638;
-
-/// Sets a flag for as long as it lives.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool &flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 } // namespace
 
@@ -196,7 +180,7 @@ QAction *EditBar::button(const QString &objectName) const
 
 void EditBar::followSelection()
 {
-    const FlagScope updating(m_selectionUpdating);
+    const QScopedValueRollback<bool> updating(m_selectionUpdating, true);
     const QTextCursor cursor = m_editor->textCursor();
     const QTextCharFormat format = m_editor->currentCharFormat();
     m_bold->setChecked(format.fontWeight() >= QFont::Bold);
