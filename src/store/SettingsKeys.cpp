@@ -28,7 +28,9 @@ constexpr auto kAll = std::to_array<const Key *>(
      &kDefFont, &kDefSize, &kAltIE, &kRuleSeq,
      // Recall and paste
      &kVividPaste, &kNumClips, &kPastePicker, &kPPickerHK, &kShowTrash, &kPasteNext, &kPasteNextHK, &kPastePrev,
-     &kPastePrevHK, &kOpenNB, &kOpenNBHK,
+     &kPastePrevHK, &kOpenNB, &kOpenNBHK, &kTerminalClasses,
+     // Linux desktop
+     &kClipboardManager, &kCapturePrimary,
      // Views
      &kDblClick, &kClipListFont, &kSizeClipListFont, &kCatFont, &kSizeCatFont, &kCommentFont, &kCommentSize, &kURLColor,
      &kDisableURLs, &kAutoExpand, &kExpandOnStart, &kImageScale, &kWordWrap, &kLivespelling, &kURLLaunch,

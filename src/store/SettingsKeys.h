@@ -234,6 +234,13 @@ inline constexpr FlagKey kPastePrev{u"PastePrev",           Store::Table, u"1", 
 inline constexpr HotkeyKey kPastePrevHK{u"PastePrevHK",     Store::Table, u"Alt+Up",   Default::Written,   "its key combination, written together with PastePrev"};
 inline constexpr FlagKey kOpenNB{u"OpenNB",                 Store::Table, u"",         Default::None,      "show-main-window hotkey active"};
 inline constexpr HotkeyKey kOpenNBHK{u"OpenNBHK",           Store::Table, u"",         Default::None,      "its key combination"};
+inline constexpr LinesKey kTerminalClasses{u"TerminalClasses", Store::Table,
+    u"xterm\r\nURxvt\r\nAlacritty\r\nkitty\r\nst-256color\r\nst\r\nGnome-terminal\r\ngnome-terminal-server\r\nkonsole\r\nXfce4-terminal\r\nTilix\r\nTerminator\r\n",
+    Default::Used, "window classes (WM_CLASS, any letter case) that paste with Shift+Insert and read the mouse selection"};
+
+// Linux desktop
+inline constexpr FlagKey kClipboardManager{u"ClipboardManager", Store::Table, u"1", Default::Used, "keep the clipboard when the program that copied ends (clipboard-manager role); \"0\" = off"};
+inline constexpr FlagKey kCapturePrimary{u"CapturePrimary",     Store::Table, u"",  Default::None, "also capture the mouse selection (PRIMARY)"};
 
 // Views
 inline constexpr NumberKey kDblClick{u"DblClick",                 Store::Table, u"1",        Default::Written, "double-click on a clip: 1 = properties, 2 = copy to the clipboard"};

@@ -228,6 +228,13 @@ private slots:
         row("TrashCat40", T, Form::Id, "", P);
         row("SaveWhen", T, Form::Number, "1", W);
         row("CacheSize", T, Form::Number, "100", W);
+        // Keys of this program's own, beyond the original table.
+        row("TerminalClasses", T, Form::Lines,
+            "xterm\r\nURxvt\r\nAlacritty\r\nkitty\r\nst-256color\r\nst\r\nGnome-terminal\r\ngnome-terminal-server\r\n"
+            "konsole\r\nXfce4-terminal\r\nTilix\r\nTerminator\r\n",
+            U);
+        row("ClipboardManager", T, Form::Flag, "1", U);
+        row("CapturePrimary", T, Form::Flag, "", N);
         // Every key of the table is listed here.
         QCOMPARE(rows, qsizetype(setting::allKeys().size()));
     }
