@@ -667,6 +667,22 @@ void TfrmMain::mnuCapOnClick()
     m_settings->setCaptureOn(on);
 }
 
+ScriptCommands::Result TfrmMain::runScript(const CommandLine &line)
+{
+    ScriptCommands::Hooks hooks;
+    hooks.addText = [this](const QString &text) {
+        return m_pipeline->captureText(text, tr("Command line"));
+    };
+    hooks.show = [this] {
+        systrayDefaultFunction();
+    };
+    hooks.toggleCapture = [this] {
+        mnuCapOnClick();
+        return m_pipeline->captureOn();
+    };
+    return ScriptCommands(m_store, std::move(hooks)).run(line);
+}
+
 void TfrmMain::mnuRulesClick()
 {
     TfrmRules dialog(m_store, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
+#include "app/ScriptCommands.h"
 #include "capture/RuleEngine.h"
 #include "store/ClipStore.h"
 
@@ -61,6 +62,8 @@ public:
 
     ClipStore &store() { return m_store; }
     CapturePipeline &pipeline() { return *m_pipeline; }
+    /// Runs a command-line action another copy of the program sent (after FormCreate).
+    ScriptCommands::Result runScript(const CommandLine &line);
     int copyCount() const;
     /// Every action that runs `command` (menu, popup, toolbar, tray), in table order.
     const QList<QAction *> &actions(Command command) const { return m_actions[size_t(command)]; }

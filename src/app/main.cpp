@@ -1,7 +1,8 @@
 #include "Version.h"
 #include "app/Application.h"
-#include "app/ClipListing.h"
 #include "app/CommandLine.h"
+#include "app/ScriptCommands.h"
+#include "app/ScriptSession.h"
 #include "app/TfrmMain.h"
 #include "app/Translations.h"
 #include "app/UnixSignalWatcher.h"
@@ -12,11 +13,14 @@
 #include "platform/desktop/DesktopUserSettings.h"
 #include "platform/desktop/SingleInstance.h"
 #include "store/ClipStore.h"
+#include "store/DataDirectory.h"
 #include "store/DbError.h"
 #include "store/SettingsKeys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QTextStream>
 
@@ -29,30 +33,79 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(nim::kProgramVersion));
 }
 
-// Prints the newest clips without starting the program's window; a missing store is listed as empty and is
-// not created.
-int listClips(const nim::CommandLine &line)
+// Reads the whole standard input as UTF-8 text.
+QString readStandardInput()
 {
-    nim::DesktopUserSettings userSettings;
-    nim::DataDirectoryInputs inputs;
-    inputs.programFolder = QCoreApplication::applicationDirPath();
-    inputs.commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
-    inputs.overrideDir = line.dataDir;
-    try {
-        const QString folder = nim::ChooseDataDirectory(userSettings, inputs).path;
-        if (!QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(nim::ClipStore::kFileName))))
-            return 0;
-        nim::ClipStore store;
-        store.open(folder);
-        QTextStream out(stdout);
-        const QList<nim::Clip> clips = store.clips().newestClips(line.listCount);
-        for (const nim::Clip &clip : clips)
-            out << nim::clipListLine(clip) << '\n';
-        return 0;
-    } catch (const std::exception &error) {
-        QTextStream(stderr) << "nimbrelle: " << nim::errorMessage(error) << Qt::endl;
-        return 1;
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(in.readAll());
+}
+
+// Runs an action for scripts: the running program answers it when there is one, else it runs on the store
+// here. Prints what the action gives and returns its exit status.
+int runScript(nim::CommandLine line)
+{
+    using nim::CommandLine;
+    if (line.readStdin) {
+        line.text = readStandardInput();
+        line.readStdin = false;
+        if (line.text.isEmpty()) {
+            QTextStream(stderr) << "nimbrelle: "
+                                << QCoreApplication::translate("main", "there is no text on standard input")
+                                << Qt::endl;
+            return 2;
+        }
     }
+
+    nim::ScriptCommands::Result result;
+    nim::SingleInstance instance(line.dataDir);
+    const QByteArray request = QJsonDocument(line.toRequest()).toJson(QJsonDocument::Compact);
+    if (const std::optional<QByteArray> reply = instance.request(request, 60000)) {
+        result = nim::ScriptCommands::decode(*reply);
+    } else {
+        nim::DesktopUserSettings userSettings;
+        nim::DataDirectoryInputs inputs;
+        inputs.programFolder = QCoreApplication::applicationDirPath();
+        inputs.commandLine = QCoreApplication::arguments().join(QLatin1Char(' '));
+        inputs.overrideDir = line.dataDir;
+        try {
+            const QString folder = nim::ChooseDataDirectory(userSettings, inputs).path;
+            const bool creates =
+                line.action == CommandLine::Action::Add || line.action == CommandLine::Action::ToggleCapture;
+            if (!creates && !QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(nim::ClipStore::kFileName)))) {
+                // Nothing is stored yet: an empty list, and nothing to find, copy or export. The store is not
+                // created for a question.
+                if (line.action == CommandLine::Action::List)
+                    result.out = line.json ? QStringLiteral("[]\n") : QString();
+                else
+                    result = {1, {}, QCoreApplication::translate("main", "no clips are stored yet") + u'\n'};
+            } else {
+                nim::ScriptSession session(folder, userSettings,
+                                           creates ? nim::ScriptSession::Access::Write
+                                                   : nim::ScriptSession::Access::Read);
+                result = nim::ScriptCommands(session.store(), session.hooks()).run(line);
+            }
+        } catch (const std::exception &error) {
+            result = {1, {}, nim::errorMessage(error) + u'\n'};
+        }
+    }
+    QTextStream(stdout) << result.out;
+    if (!result.err.isEmpty())
+        QTextStream(stderr) << "nimbrelle: " << result.err;
+    return result.exitCode;
+}
+
+// Answers the actions that later copies send to the running program.
+QByteArray answerScript(nim::TfrmMain &mainWindow, const QByteArray &request)
+{
+    const nim::CommandLine line = nim::CommandLine::fromRequest(QJsonDocument::fromJson(request).object());
+    nim::ScriptCommands::Result result;
+    if (line.action == nim::CommandLine::Action::Error)
+        result = {2, {}, line.error + u'\n'};
+    else
+        result = mainWindow.runScript(line);
+    return nim::ScriptCommands::encode(result);
 }
 
 } // namespace
@@ -72,10 +125,21 @@ int main(int argc, char *argv[])
     case nim::CommandLine::Action::Error:
         QTextStream(stderr) << "nimbrelle: " << line.error << Qt::endl << nim::CommandLine::usage() << Qt::endl;
         return 2;
-    case nim::CommandLine::Action::List: {
+    case nim::CommandLine::Action::Help:
+        QTextStream(stdout) << nim::CommandLine::help() << Qt::endl;
+        return 0;
+    case nim::CommandLine::Action::Show:
+        // Starting the program shows the copy that runs, or starts one.
+        break;
+    case nim::CommandLine::Action::List:
+    case nim::CommandLine::Action::Add:
+    case nim::CommandLine::Action::Copy:
+    case nim::CommandLine::Action::Search:
+    case nim::CommandLine::Action::Export:
+    case nim::CommandLine::Action::ToggleCapture: {
         QCoreApplication app(argc, argv);
         nim::installTranslations(app, QLocale::system(), nim::translationsFolder());
-        return listClips(line);
+        return runScript(line);
     }
     case nim::CommandLine::Action::Run:
         break;
@@ -117,6 +181,7 @@ int main(int argc, char *argv[])
             QCoreApplication::translate("main", "Nimbrelle cannot start:\n%1").arg(nim::errorMessage(error)));
         return 1;
     }
+    instance.setRequestHandler([&mainWindow](const QByteArray &request) { return answerScript(mainWindow, request); });
     mainWindow.setSplash(nullptr);
     splash.reset();
     mainWindow.show();

@@ -208,7 +208,19 @@ bool CapturePipeline::readPlainText(const ClipboardSnapshot &snapshot, Candidate
     return true;
 }
 
-void CapturePipeline::rulesAndStore(Candidate &candidate)
+qint64 CapturePipeline::captureText(const QString &text, const QString &window)
+{
+    ClipboardSnapshot snapshot;
+    snapshot.setOffered(ClipFormat::UnicodeText);
+    snapshot.unicodeText = text;
+    Candidate candidate;
+    candidate.window = window;
+    if (!readPlainText(snapshot, candidate))
+        return 0;
+    return rulesAndStore(candidate);
+}
+
+qint64 CapturePipeline::rulesAndStore(Candidate &candidate)
 {
     const bool textLike = !isPicture(candidate.kind);
     const QString content = textLike ? m_editCache.text() : QString();
@@ -216,7 +228,7 @@ void CapturePipeline::rulesAndStore(Candidate &candidate)
                                                      candidate.address, m_defaultCategoryId);
     candidate.pasteWindow = decision.pasteWindow;
     if (decision.drop)
-        return;
+        return 0;
     if (textLike && !decision.searchLines.isEmpty()) {
         // Both replacements run before anything is written, so a failing pattern leaves no trace.
         const QString text = m_rules.ReplacePatterns(content, decision.searchLines, decision.replaceLines);
@@ -228,9 +240,10 @@ void CapturePipeline::rulesAndStore(Candidate &candidate)
     }
     candidate.categoryId = decision.target;
     candidate.prompt = decision.prompt;
-    StoreClip(candidate);
+    const qint64 clipId = StoreClip(candidate);
     if (m_settings.values().playWav && m_hooks.playSound)
         m_hooks.playSound(m_settings.values().wavFile);
+    return clipId;
 }
 
 qint64 CapturePipeline::StoreClip(const Candidate &candidate)

@@ -58,6 +58,10 @@ public:
     /// Captures the change described by `snapshot` (the clipboard as it was at that change).
     void CaptureClipboard(const ClipboardSnapshot &snapshot);
 
+    /// Stores a text handed to the program (not copied) as a clip the way a copied text is stored: the
+    /// repeat and size tests and the capture rules apply, as if it was copied in a window titled `window`.
+    /// Returns the clip's id; 0 when nothing was stored. Throws when the store fails.
+    qint64 captureText(const QString &text, const QString &window);
     /// Stores the candidate as a clip and returns its id. In append mode a text is added to the newest clip of
     /// its category instead (the text buffer holding its text), and that clip's id is returned.
     qint64 StoreClip(const Candidate &candidate);
@@ -95,7 +99,7 @@ private:
     bool readFileList(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool readPlainText(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool isRepeat(const QString &rememberedText);
-    void rulesAndStore(Candidate &candidate);
+    qint64 rulesAndStore(Candidate &candidate);
 
     ClipStore &m_store;
     const Settings &m_settings;

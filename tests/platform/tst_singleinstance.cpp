@@ -1,11 +1,15 @@
 #include "platform/desktop/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <optional>
 
 using nim::SingleInstance;
 
@@ -18,6 +22,7 @@ private slots:
     void secondCopyWakesFirst();
     void otherDataFolderRunsBesideIt();
     void staleSocketIsTakenOver();
+    void requestIsAnswered();
 
 private:
     QTemporaryDir m_runtime;
@@ -68,6 +73,35 @@ void TestSingleInstance::staleSocketIsTakenOver()
     QVERIFY(probe.claim());
     SingleInstance second;
     QVERIFY(!second.claim());
+}
+
+void TestSingleInstance::requestIsAnswered()
+{
+    SingleInstance first(QStringLiteral("requests"));
+    QVERIFY(first.claim());
+
+    // The asking copy blocks on its socket, so it runs in a thread of its own while this one answers.
+    const auto ask = [](const QByteArray &payload) -> std::optional<QByteArray> {
+        std::optional<QByteArray> reply;
+        QThread *thread = QThread::create([&reply, payload] {
+            SingleInstance second(QStringLiteral("requests"));
+            reply = second.request(payload, 5000);
+        });
+        thread->start();
+        QDeadlineTimer deadline(10000);
+        while (!thread->isFinished() && !deadline.hasExpired())
+            QTest::qWait(5);
+        thread->wait();
+        delete thread;
+        return reply;
+    };
+
+    first.setRequestHandler(
+        [](const QByteArray &payload) { return QByteArray(payload.toUpper() + QByteArray("\nsecond line")); });
+    const std::optional<QByteArray> reply = ask("hello");
+    QVERIFY(reply.has_value());
+    // The reply is one line whatever the handler gave.
+    QCOMPARE(*reply, QByteArray("HELLO second line"));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QLocalServer;
+class QLocalSocket;
 
 namespace nim {
 
@@ -23,6 +30,11 @@ public:
     bool claim();
     /// Asks the first copy to show itself; true when it answered.
     bool wakeFirst();
+    /// Sends a request to the first copy and waits up to `timeoutMs` for its one-line reply; nullopt when no
+    /// copy runs or it did not answer. `payload` must not hold a line break.
+    std::optional<QByteArray> request(const QByteArray &payload, int timeoutMs);
+    /// Answers requests from later copies (of the same user only); requests that came before wait for it.
+    void setRequestHandler(std::function<QByteArray(const QByteArray &payload)> handler);
     /// The socket's full path.
     const QString &socketPath() const { return m_path; }
 
@@ -32,6 +44,10 @@ signals:
 
 private:
     void readRequest();
+    void answer(QLocalSocket *socket);
+
+    std::function<QByteArray(const QByteArray &)> m_handler;
+    QList<QPointer<QLocalSocket>> m_waiting; ///< requests that came before the handler
 
     QString m_path;
     QLocalServer *m_server = nullptr;
