@@ -20,6 +20,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
+#include "store/SettingsKeys.h"
 #include "tools/ClipFind.h"
 #include "tools/ClipPrinting.h"
 #include "tools/ClipTransforms.h"
@@ -665,6 +666,18 @@ void TfrmMain::mnuCapOnClick()
     setCommandChecked(Command::CaptureOn, on);
     m_pipeline->setCaptureOn(on);
     m_settings->setCaptureOn(on);
+}
+
+void TfrmMain::noticeXWayland()
+{
+    if (setting::kXWaylandNotice.read(m_store))
+        return;
+    setting::kXWaylandNotice.write(m_store, true);
+    const QString text = tr("This is a Wayland session: Nimbrelle runs through XWayland. It sees what programs copy "
+                            "and pastes into them, but the window and caret of Wayland programs are hidden from it.");
+    statusBar()->showMessage(text, 20000);
+    if (m_trayIcon && QSystemTrayIcon::supportsMessages())
+        m_trayIcon->showMessage(programName(), text, QSystemTrayIcon::Information, 20000);
 }
 
 ScriptCommands::Result TfrmMain::runScript(const CommandLine &line)

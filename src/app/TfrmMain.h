@@ -62,6 +62,8 @@ public:
 
     ClipStore &store() { return m_store; }
     CapturePipeline &pipeline() { return *m_pipeline; }
+    /// Tells the user, once, that the program runs through XWayland in a Wayland session.
+    void noticeXWayland();
     /// Runs a command-line action another copy of the program sent (after FormCreate).
     ScriptCommands::Result runScript(const CommandLine &line);
     int copyCount() const;

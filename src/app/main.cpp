@@ -108,6 +108,18 @@ QByteArray answerScript(nim::TfrmMain &mainWindow, const QByteArray &request)
     return nim::ScriptCommands::encode(result);
 }
 
+// In a Wayland session the program runs through XWayland: the clipboard, windows and keys it works with are
+// X11's. An explicit QT_QPA_PLATFORM is left as it is.
+bool preferXWayland()
+{
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
+    if (!wayland || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -145,6 +157,7 @@ int main(int argc, char *argv[])
         break;
     }
 
+    const bool onXWayland = preferXWayland();
     nim::Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the program lives on in the tray
     nim::installTranslations(app, QLocale::system(), nim::translationsFolder());
@@ -185,5 +198,7 @@ int main(int argc, char *argv[])
     mainWindow.setSplash(nullptr);
     splash.reset();
     mainWindow.show();
+    if (onXWayland)
+        mainWindow.noticeXWayland();
     return app.exec();
 }

@@ -30,7 +30,7 @@ constexpr auto kAll = std::to_array<const Key *>(
      &kVividPaste, &kNumClips, &kPastePicker, &kPPickerHK, &kShowTrash, &kPasteNext, &kPasteNextHK, &kPastePrev,
      &kPastePrevHK, &kOpenNB, &kOpenNBHK, &kTerminalClasses,
      // Linux desktop
-     &kClipboardManager, &kCapturePrimary,
+     &kClipboardManager, &kCapturePrimary, &kXWaylandNotice,
      // Views
      &kDblClick, &kClipListFont, &kSizeClipListFont, &kCatFont, &kSizeCatFont, &kCommentFont, &kCommentSize, &kURLColor,
      &kDisableURLs, &kAutoExpand, &kExpandOnStart, &kImageScale, &kWordWrap, &kLivespelling, &kURLLaunch,

@@ -241,6 +241,7 @@ inline constexpr LinesKey kTerminalClasses{u"TerminalClasses", Store::Table,
 // Linux desktop
 inline constexpr FlagKey kClipboardManager{u"ClipboardManager", Store::Table, u"1", Default::Used, "keep the clipboard when the program that copied ends (clipboard-manager role); \"0\" = off"};
 inline constexpr FlagKey kCapturePrimary{u"CapturePrimary",     Store::Table, u"",  Default::None, "also capture the mouse selection (PRIMARY)"};
+inline constexpr FlagKey kXWaylandNotice{u"XWaylandNotice",     Store::Table, u"",  Default::Program, "\"1\": the user was told once that the program runs through XWayland"};
 
 // Views
 inline constexpr NumberKey kDblClick{u"DblClick",                 Store::Table, u"1",        Default::Written, "double-click on a clip: 1 = properties, 2 = copy to the clipboard"};
