@@ -4,6 +4,7 @@
 #include "store/Maintenance.h"
 #include "store/Settings.h"
 #include "views/ClipListModel.h"
+#include "views/ClipThumbnails.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -141,6 +142,8 @@ struct ClipList::Private
     Settings &settings;
     ClipListView *view = nullptr;
     ClipListModel *model = nullptr;
+    /// Made when the first category is shown, once the store is open.
+    std::unique_ptr<ClipThumbnails> thumbnails;
 
     qint64 shownCategoryId = 0;
     QString shownCategoryName;
@@ -438,6 +441,10 @@ QWidget *ClipList::widget() const
 
 void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 {
+    if (!d->thumbnails) {
+        d->thumbnails = std::make_unique<ClipThumbnails>(d->store.dataDirectory());
+        new ThumbnailTips(d->view, *d->thumbnails, ClipListModel::IdColumn, ClipListModel::TypeColumn);
+    }
     d->shownCategoryId = categoryId;
     d->shownCategoryName = categoryName;
     d->view->setUpdatesEnabled(false);
@@ -470,6 +477,8 @@ void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 
 void ClipList::insertClip(qint64 clipId)
 {
+    if (d->thumbnails)
+        d->thumbnails->forget(clipId);
     guard(d->window(), [this, clipId] {
         const std::optional<Clip> clip = d->store.clips().clip(clipId);
         if (!clip || clip->categoryId != d->shownCategoryId || d->model->rowOf(clipId) >= 0)
@@ -483,6 +492,8 @@ void ClipList::insertClip(qint64 clipId)
 
 void ClipList::refreshClip(qint64 clipId)
 {
+    if (d->thumbnails)
+        d->thumbnails->forget(clipId);
     const int row = d->model->rowOf(clipId);
     if (row < 0)
         return;
