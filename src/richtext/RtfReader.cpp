@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <deque>
+
 namespace nim {
 
 namespace {
@@ -42,7 +44,11 @@ class DocumentSink : public rtf::Sink
 public:
     explicit DocumentSink(QTextDocument &document)
         : m_cursor(&document)
-    {}
+    {
+        // One edit for the whole load: the cursor does not lay out each paragraph to find its x position after
+        // every insertion, and the document reports one change at the end.
+        m_cursor.beginEditBlock();
+    }
     void setTables(const rtf::Tables *tables) { m_tables = tables; }
 
     void text(const QString &run, const CharState &chars) override { m_runs.append({run, chars}); }
@@ -69,10 +75,8 @@ public:
             return;
         }
         flushBatch();
+        startBlock(block, format(chars));
         writeRuns();
-        startBlockIfNeeded();
-        m_cursor.setBlockFormat(block);
-        m_cursor.setBlockCharFormat(format(chars));
         if (list == ListKind::None) {
             m_list = nullptr;
         } else if (m_list && m_listKind == list && m_listLevel == para.listLevel) {
@@ -93,6 +97,7 @@ public:
     {
         flushBatch();
         writeRuns();
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -150,10 +155,8 @@ private:
             return;
         }
         m_batchOpen = false;
-        startBlockIfNeeded();
         // The separators in the text make new blocks in the format of the current one.
-        m_cursor.setBlockFormat(m_batchBlock);
-        m_cursor.setBlockCharFormat(format(m_batchChars));
+        startBlock(m_batchBlock, format(m_batchChars));
         if (!m_batchText.isEmpty()) {
             m_cursor.insertText(m_batchText, format(m_batchChars));
         }
@@ -170,6 +173,19 @@ private:
         m_runs.clear();
     }
 
+    /// Starts the paragraph's block in its formats: a new block after an ended paragraph (made in its formats at
+    /// once, which costs less than setting them afterwards), else the document's first block.
+    void startBlock(const QTextBlockFormat &block, const QTextCharFormat &chars)
+    {
+        if (m_needBlock) {
+            m_cursor.insertBlock(block, chars);
+            m_needBlock = false;
+        } else {
+            m_cursor.setBlockFormat(block);
+            m_cursor.setBlockCharFormat(chars);
+        }
+    }
+
     void startBlockIfNeeded()
     {
         if (m_needBlock) {
@@ -180,8 +196,11 @@ private:
 
     const QTextCharFormat &format(const CharState &chars)
     {
-        if (m_formatValid && chars == m_formatState) {
-            return m_format;
+        // Documents switch between a handful of character styles; each is built once.
+        for (const auto &[state, made] : m_formats) {
+            if (state == chars) {
+                return made;
+            }
         }
         QTextCharFormat f;
         const auto font = m_tables->fonts.find(chars.font);
@@ -216,10 +235,11 @@ private:
             f.setAnchor(true);
             f.setAnchorHref(m_tables->links.at(chars.link));
         }
-        m_format = f;
-        m_formatState = chars;
-        m_formatValid = true;
-        return m_format;
+        if (m_formats.size() >= kFormatCacheSize) {
+            m_formats.pop_back();
+        }
+        m_formats.emplace_front(chars, f);
+        return m_formats.front().second;
     }
 
     QTextCursor m_cursor;
@@ -228,9 +248,8 @@ private:
     QTextList *m_list = nullptr;
     ListKind m_listKind = ListKind::None;
     int m_listLevel = 0;
-    QTextCharFormat m_format;
-    CharState m_formatState;
-    bool m_formatValid = false;
+    static constexpr std::size_t kFormatCacheSize = 32;
+    std::deque<std::pair<CharState, QTextCharFormat>> m_formats;
     QList<Run> m_runs;        ///< the text of the paragraph not yet ended
     bool m_batchOpen = false; ///< paragraphs are being gathered
     QString m_batchText;      ///< their text, separated by paragraph separators
