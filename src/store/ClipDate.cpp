@@ -94,6 +94,18 @@ QString ClipDateFormat::format(const QDateTime &local) const
 
 std::optional<QDateTime> ClipDateFormat::parse(const QString &text) const
 {
+    const std::optional<std::pair<QDate, QTime>> parts = parseParts(text);
+    if (!parts)
+        return std::nullopt;
+    return QDateTime(parts->first, parts->second);
+}
+
+std::optional<std::pair<QDate, QTime>> ClipDateFormat::parseParts(const QString &text) const
+{
+    // The form the program writes with a 24-hour clock, "MM/DD/YYYY HH:MM:SS", is read by hand; anything else
+    // (designators, blanks, short forms) by the full pattern.
+    if (std::optional<std::pair<QDate, QTime>> quick = parseDigitsOnly(text))
+        return quick;
     const QRegularExpressionMatch match = m_parser.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -114,7 +126,46 @@ std::optional<QDateTime> ClipDateFormat::parse(const QString &text) const
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return std::pair{date, time};
+}
+
+std::optional<std::pair<QDate, QTime>> ClipDateFormat::parseDigitsOnly(QStringView text) const
+{
+    if (m_separator.size() != 1)
+        return std::nullopt;
+    const QChar separator = m_separator.at(0);
+    qsizetype at = 0;
+    // Reads 1 to `most` digits (exactly `most` when `exact`), then expects `end` (or the end of the text).
+    const auto number = [&](int most, bool exact, QChar end, bool last) -> int {
+        int value = 0;
+        int digits = 0;
+        while (at < text.size() && digits < most && text.at(at) >= u'0' && text.at(at) <= u'9') {
+            value = value * 10 + (text.at(at).unicode() - u'0');
+            ++digits;
+            ++at;
+        }
+        if (digits == 0 || (exact && digits != most))
+            return -1;
+        if (last)
+            return at == text.size() ? value : -1;
+        if (at >= text.size() || text.at(at) != end)
+            return -1;
+        ++at;
+        return value;
+    };
+    const int month = number(2, false, u'/', false);
+    const int day = month < 0 ? -1 : number(2, false, u'/', false);
+    const int year = day < 0 ? -1 : number(4, true, u' ', false);
+    const int hour = year < 0 ? -1 : number(2, false, separator, false);
+    const int minute = hour < 0 ? -1 : number(2, false, separator, false);
+    const int second = minute < 0 ? -1 : number(2, false, separator, true);
+    if (second < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return std::pair{date, time};
 }
 
 } // namespace nim

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace nim {
 
@@ -24,11 +25,16 @@ public:
     /// Parses a date text written with this locale's time separator and designators; blanks around it are
     /// ignored. A time without designator reads as 24-hour. Empty when the text does not parse.
     std::optional<QDateTime> parse(const QString &text) const;
+    /// The same as parse(), as the local date and time of day without making a QDateTime (which looks up the
+    /// time zone): for sorting many dates.
+    std::optional<std::pair<QDate, QTime>> parseParts(const QString &text) const;
 
     bool twelveHour() const { return m_twelveHour; }
     QString timeSeparator() const { return m_separator; }
 
 private:
+    std::optional<std::pair<QDate, QTime>> parseDigitsOnly(QStringView text) const;
+
     bool m_twelveHour = false;
     bool m_leadingZeroHour = false;
     bool m_designatorFirst = false;

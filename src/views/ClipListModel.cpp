@@ -24,10 +24,10 @@ constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
 constexpr qsizetype kMaxRemovalRuns = 64;
 constexpr int kPageRows = 128;
 
-qint64 dateKeyOf(const QDateTime &dateTime)
+qint64 dateKeyOf(QDate date, QTime time)
 {
     // Local wall-clock time as one number: no time-zone look-up per row.
-    return dateTime.date().toJulianDay() * kMsecsPerDay + dateTime.time().msecsSinceStartOfDay();
+    return date.toJulianDay() * kMsecsPerDay + time.msecsSinceStartOfDay();
 }
 
 QDateTime dateTimeOfKey(qint64 key)
@@ -101,8 +101,8 @@ void ClipListModel::setLinkStyle(const QColor &color, bool enabled)
 
 qint64 ClipListModel::parseDate(const QString &stored) const
 {
-    const std::optional<QDateTime> parsed = m_storedDates.parse(stored);
-    return parsed ? dateKeyOf(*parsed) : kUnparsedDate;
+    const std::optional<std::pair<QDate, QTime>> parsed = m_storedDates.parseParts(stored);
+    return parsed ? dateKeyOf(parsed->first, parsed->second) : kUnparsedDate;
 }
 
 void ClipListModel::parseAllDates()

@@ -75,6 +75,10 @@ private slots:
                                    << "07/04/2011" << none;
         QTest::newRow("empty") << "de_DE"
                                << "" << none;
+        QTest::newRow("hour 24") << "de_DE"
+                                 << "07/04/2011 24:05:09" << none;
+        QTest::newRow("three-digit minute") << "de_DE"
+                                            << "07/04/2011 14:005:09" << none;
         QTest::newRow("trailing text") << "de_DE"
                                        << "07/04/2011 14:05:09 x" << none;
     }
