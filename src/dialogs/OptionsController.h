@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -50,7 +49,7 @@ private:
     QWidget *m_window;
     bool m_browserAvailable = false;
     std::function<int(TfrmSettings &)> m_run;
-    QPointer<TfrmSettings> m_dialog;
+    TfrmSettings *m_dialog = nullptr; ///< the open dialog, for as long as it is open
 };
 
 } // namespace nim

@@ -1,3 +1,4 @@
+#include "dialogs/HelpWindow.h"
 #include "dialogs/OptionsController.h"
 #include "dialogs/SettingsFields.h"
 #include "dialogs/TfrmSettings.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +131,7 @@ private slots:
     void everyControlWritesItsKey_data();
     void everyControlWritesItsKey();
     void cancelWritesNothing();
+    void opensOnTheFirstPageWithItsHelpTopic();
     void purgeFieldsReachCategories_data();
     void purgeFieldsReachCategories();
     void unreadableDaysRefuseAndWriteNothing();
@@ -285,6 +288,26 @@ void TestSettingsDialog::cancelWritesNothing()
     QVERIFY(QDir(autostart.path()).isEmpty());
     QCOMPARE(fixture.store().dataDirectory(), fixture.dataDirectory());
     QVERIFY(boxes.boxes().isEmpty());
+}
+
+void TestSettingsDialog::opensOnTheFirstPageWithItsHelpTopic()
+{
+    Options o;
+    auto *pages = o.control<QTabWidget>(QStringLiteral("pcSettings"));
+    QCOMPARE(pages->count(), 5);
+    pages->setCurrentIndex(4);
+    o.dialog.FormShow();
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(o.dialog.windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(HelpWindow::topicForWindow(&o.dialog), int(HelpTopic::Options));
+    // Without the built-in browser the choice of browser is shown as stored and cannot change.
+    o.fixture.store().WriteSetting(QStringLiteral("URLLaunch"), QStringLiteral("1"));
+    o.dialog.setBrowserAvailable(false);
+    o.dialog.FormShow();
+    QVERIFY(!o.control(QStringLiteral("grpURLLaunch"))->isEnabled());
+    QVERIFY(o.control<QAbstractButton>(QStringLiteral("rbInternalBrowser"))->isChecked());
+    o.clickOk();
+    QCOMPARE(o.stored(QStringLiteral("URLLaunch")), QStringLiteral("1"));
 }
 
 void TestSettingsDialog::purgeFieldsReachCategories_data()
