@@ -49,6 +49,8 @@ void OptionsController::Options2Click(qint64 defaultCategoryId, qint64 trashCate
         emit settingsApplied();
     });
     m_run(dialog);
+    if (!m_store.isOpen())
+        return; // the program was ended from the tray while the dialog was open
     // Confirmed or not, the held rules are stored (unchanged when cancelled) and the settings read again.
     if (defaultCategoryId != 0)
         m_store.categories().setPurgeOptions(defaultCategoryId, dialog.defaultPurgeRule().purgeOptions());

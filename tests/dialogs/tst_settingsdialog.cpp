@@ -144,7 +144,8 @@ private slots:
     void numberFieldsTakeDigitsOnly();
     void autostartEntryFollowsTheBox();
     void passwordIsKeptUnlessEdited();
-    void deleteEmailHistory();
+    void deleteHistory_data();
+    void deleteHistory();
     void relocationMovesTheStore();
     void relocationRefusals_data();
     void relocationRefusals();
@@ -634,21 +635,45 @@ void TestSettingsDialog::passwordIsKeptUnlessEdited()
     QCOMPARE(o.fixture.store().ReadSetting(QStringLiteral("smtppass")), QString());
 }
 
-void TestSettingsDialog::deleteEmailHistory()
+void TestSettingsDialog::deleteHistory_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("webPaneTold");
+    QTest::newRow("mail") << "btnDeleteEmailHistory"
+                          << "_emails"
+                          << "Email history deleted." << false;
+    QTest::newRow("web") << "btnDeleteWebHistory"
+                         << "_history"
+                         << "Web history deleted." << true;
+}
+
+void TestSettingsDialog::deleteHistory()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(bool, webPaneTold);
     Options o;
-    const QString history = QDir(o.fixture.dataDirectory()).filePath(QStringLiteral("_emails"));
-    QFile file(history);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("someone@example.org\r\n");
-    file.close();
+    QSignalSpy webHistory(&o.dialog, &TfrmSettings::webHistoryDeleted);
+    const QString history = QDir(o.fixture.dataDirectory()).filePath(file);
+    const QString other = QDir(o.fixture.dataDirectory()).filePath(QStringLiteral("index.html"));
+    for (const QString &path : {history, other}) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("someone@example.org\r\n");
+    }
+    // A second time, with the file gone, says the same.
     for (int round = 0; round < 2; ++round) {
-        o.control<QPushButton>(QStringLiteral("btnDeleteEmailHistory"))->click();
+        o.control<QPushButton>(button)->click();
         QVERIFY(!QFileInfo::exists(history));
-        QCOMPARE(o.boxes.texts(), QStringList{QStringLiteral("Email history deleted.")});
+        QCOMPARE(o.boxes.texts(), QStringList{message});
         QCOMPARE(o.boxes.boxes().first().kind, FakeMessageBoxes::Kind::Information);
         o.boxes.clear();
     }
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(webHistory.size(), webPaneTold ? 2 : 0);
 }
 
 void TestSettingsDialog::relocationMovesTheStore()
