@@ -190,6 +190,8 @@ NumberField::NumberField(qint64 minimum, qint64 maximum, QWidget *parent)
     , m_maximum(maximum)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    // Wide enough for five digits next to the arrows.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 24);
 }
 
 QString NumberField::text() const
