@@ -8,6 +8,7 @@
 #include "dialogs/ErrorGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/OptionsController.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmGetComments.h"
 #include "dialogs/TfrmRules.h"
@@ -93,10 +94,20 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     m_printing->setCommentsQuestion([this] {
         return MessageBoxes::current().question(this, tr("Confirm"), tr("Print comments with each clip ?"));
     });
+    m_options = new OptionsController(m_store, *m_settings, userSettings, this);
+    connect(m_options, &OptionsController::dataDirectoryChanged, this, [this](const QString &folder) {
+        m_dataDirectory = folder;
+        m_categoryPanel->setText(tr("Capturing into %1").arg(m_store.databasePath()));
+    });
     buildCommands();
     buildMenus();
     buildLayout();
     buildTray();
+    // The tray offers the options only while they are not open already.
+    connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
+        for (QAction *action : actions(Command::Options))
+            action->setVisible(action->objectName() != QLatin1String("popOptions") || !m_options->isOpen());
+    });
     wireCommands();
     disableCommandsWithoutHandler();
     wireViews();
@@ -337,6 +348,7 @@ void TfrmMain::wireCommands()
     on(Command::HelpContents, [this] { HelpContents1Click(); });
     on(Command::About, [this] { About1Click(); });
     on(Command::CheckForUpdate, [this] { CheckforUpdate1Click(); });
+    on(Command::Options, [this] { m_options->Options2Click(m_tree->DefaultCategoryId(), m_tree->TrashCategoryId()); });
 
     CategoryTree *tree = m_tree.get();
     on(Command::SetAsDefault, [tree] { tree->SetasDefault1Click(); });

@@ -26,6 +26,7 @@ class ClipFind;
 class ClipPrinting;
 class ClipTransforms;
 class HelpWindow;
+class OptionsController;
 class TfrmSplash;
 class CategoryTree;
 class ClipList;
@@ -84,6 +85,7 @@ public:
     CategoryTree &categoryTree() { return *m_tree; }
     ClipList &clipList() { return *m_list; }
     ClipViewer &clipViewer() { return *m_viewer; }
+    OptionsController &options() { return *m_options; }
 
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
@@ -153,6 +155,7 @@ private:
     QSplitter *m_horizontal = nullptr;
     TfrmSplash *m_splash = nullptr;
     HelpWindow *m_help = nullptr;
+    OptionsController *m_options = nullptr;
     QLabel *m_hintPanel = nullptr;
     QLabel *m_pastePanel = nullptr;
     QLabel *m_categoryPanel = nullptr;

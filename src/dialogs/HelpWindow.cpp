@@ -62,7 +62,7 @@ int HelpWindow::topicForWindow(const QWidget *window)
         topic = HelpTopic::CaptureRules;
     else if (name == "nim::TfrmCatProps" || name == "nim::TfrmCategoryName")
         topic = HelpTopic::CategoryTree;
-    else if (name == "nim::TfrmOptions")
+    else if (name == "nim::TfrmSettings")
         topic = HelpTopic::Options;
     return static_cast<int>(topic);
 }

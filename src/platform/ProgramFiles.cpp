@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -69,6 +71,32 @@ QByteArray desktopEntry(const QString &executable)
             line = "Exec=" + execValue(executable);
     }
     return lines.join('\n');
+}
+
+QString autostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+PlatformResult SetRunAtStartup(const QString &executable, const QString &folder)
+{
+    const QByteArray entry = desktopEntry(executable);
+    if (entry.isEmpty())
+        return PlatformResult::failed(QStringLiteral("The program's desktop entry is missing."));
+    if (!QDir().mkpath(folder))
+        return PlatformResult::failed(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+    QSaveFile file(QDir(folder).filePath(QString::fromLatin1(kAutostartFileName)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
+        return PlatformResult::failed(file.errorString());
+    return PlatformResult::ok();
+}
+
+PlatformResult ClearRunAtStartup(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QString::fromLatin1(kAutostartFileName)));
+    if (file.exists() && !file.remove())
+        return PlatformResult::failed(file.errorString());
+    return PlatformResult::ok();
 }
 
 } // namespace nim

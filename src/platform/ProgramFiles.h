@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformResult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,5 +21,13 @@ QString installedDesktopEntryPath();
 /// The program's desktop entry with Exec naming `executable` by its full path: what starting with the session
 /// writes as kAutostartFileName. The entry is the installed one, carried inside the program.
 QByteArray desktopEntry(const QString &executable);
+
+/// The session's autostart folder: $XDG_CONFIG_HOME/autostart (~/.config/autostart).
+QString autostartFolder();
+/// Writes the entry that starts `executable` with the session (desktopEntry) as kAutostartFileName in `folder`,
+/// created when missing; the file is replaced as a whole, never left half written.
+PlatformResult SetRunAtStartup(const QString &executable, const QString &folder = autostartFolder());
+/// Removes kAutostartFileName from `folder`; an entry that is not there is no failure.
+PlatformResult ClearRunAtStartup(const QString &folder = autostartFolder());
 
 } // namespace nim

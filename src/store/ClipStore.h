@@ -36,15 +36,20 @@ public:
     const QString &dataDirectory() const { return m_dataDirectory; }
     QString databasePath() const;
 
-    /// Moves nimbrelle.db3 into `folder` and continues there; other files stay behind. The log is merged
-    /// into the file first, so exactly one complete file moves. When `rememberIn` is given, DataDir is
-    /// updated (errors ignored). On failure the store stays open where it was and the message says why.
+    /// Moves nimbrelle.db3 into `folder` and continues there; other files stay behind. The database is
+    /// copied, the copy checked (sound, every row there) and only then used; the old file goes last. A folder
+    /// that already holds a database, or that cannot be written, is refused. When `rememberIn` is given,
+    /// DataDir is updated (errors ignored). On failure the store stays open where it was, unchanged, and the
+    /// message says why.
     struct RelocateResult
     {
         bool ok = false;
         QString message;
     };
     RelocateResult RelocateStore(const QString &folder, UserSettings *rememberIn);
+    /// Why RelocateStore would refuse `folder` (not a full path, not a folder, already holding a database, not
+    /// writable); empty when it can go there. Changes nothing.
+    QString relocationProblem(const QString &folder) const;
 
     /// Starts a transaction over any of the tables: what they change after this commits together, or is
     /// undone when the transaction ends without commit(). Transactions nest.

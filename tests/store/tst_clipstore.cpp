@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace nim;
 using nim::test::TempStore;
 
@@ -500,6 +502,57 @@ private slots:
         QVERIFY(t.store.isOpen());
         QCOMPARE(t.store.dataDirectory(), t.dir.path());
         QVERIFY(!userSettings.wasWritten(QStringLiteral("DataDir")));
+    }
+
+    void relocateRefusesUnusableFolders_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file, not a folder") << "file";
+        QTest::newRow("below a file") << "below file";
+        QTest::newRow("folder without write permission") << "read-only folder";
+        QTest::newRow("folder nobody may write in") << "sysfs";
+        QTest::newRow("relative path") << "relative";
+    }
+
+    void relocateRefusesUnusableFolders()
+    {
+        QFETCH(QString, kind);
+        TempStore t;
+        Clip clip;
+        clip.name = QStringLiteral("kept");
+        const qint64 id = t.store.clips().insertClipWithContent(clip, QByteArray("payload"));
+        const QByteArray before = test::fileDigest(t.store.databasePath());
+        QTemporaryDir place;
+        QString folder;
+        if (kind == QLatin1String("file")) {
+            folder = place.filePath(QStringLiteral("plain"));
+            writeFile(folder, "x");
+        } else if (kind == QLatin1String("below file")) {
+            writeFile(place.filePath(QStringLiteral("plain")), "x");
+            folder = place.filePath(QStringLiteral("plain/sub"));
+        } else if (kind == QLatin1String("read-only folder")) {
+            if (geteuid() == 0)
+                QSKIP("permissions do not bind root; the sysfs row covers it");
+            folder = place.filePath(QStringLiteral("locked"));
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (kind == QLatin1String("sysfs")) {
+            folder = QStringLiteral("/sys");
+            if (!QFileInfo(folder).isDir())
+                QSKIP("no /sys here");
+        } else {
+            folder = QStringLiteral("relative/folder");
+        }
+        FakeUserSettings userSettings;
+        const ClipStore::RelocateResult result = t.store.RelocateStore(folder, &userSettings);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(t.store.isOpen());
+        QCOMPARE(t.store.dataDirectory(), t.dir.path());
+        QCOMPARE(t.store.clips().ReadBlob(id), QByteArray("payload"));
+        QCOMPARE(test::fileDigest(t.store.databasePath()), before);
+        QVERIFY(!userSettings.wasWritten(QStringLiteral("DataDir")));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/nimbrelle.db3.moving")));
     }
 
     // --- Bad files --------------------------------------------------------------------------------------------
