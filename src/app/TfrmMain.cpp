@@ -10,6 +10,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsController.h"
 #include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmClipProps.h"
 #include "dialogs/TfrmGetComments.h"
 #include "dialogs/TfrmRules.h"
 #include "dialogs/TfrmSplash.h"
@@ -17,6 +18,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "recall/HotkeyManager.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
@@ -366,6 +368,7 @@ void TfrmMain::wireCommands()
     on(Command::SelectAll, [list] { list->mnuSelectAllClick(); });
     on(Command::Refresh, [list] { list->mnuRefreshClick(); });
     on(Command::HotkeyItemsOnly, [list, checked] { list->mnuHotkeyOnlyClick(checked(Command::HotkeyItemsOnly)); });
+    on(Command::ItemProperties, [this] { mnuPropClick(); });
 
     ClipViewer *viewer = m_viewer.get();
     on(Command::Save, [viewer] { viewer->mnuSaveClick(); });
@@ -472,6 +475,7 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     Maintenance(m_store).AutoPurge();
     buildCategories();
     hookClipboard();
+    registerHotkeys();
     if (m_splash)
         m_splash->setProgress(90);
     updateTrashCommand();
@@ -506,6 +510,8 @@ void TfrmMain::FormCloseQuery()
         }
     }
     m_transforms->deleteBackup();
+    if (m_hotkeyManager)
+        m_hotkeyManager->unregisterAll();
     m_monitor.reset();
     m_store.close();
 }
@@ -777,6 +783,47 @@ void TfrmMain::changeEvent(QEvent *event)
         // Minimising always hides to the tray.
         QTimer::singleShot(0, this, &TfrmMain::mnuHideClick);
     }
+}
+
+void TfrmMain::registerHotkeys()
+{
+    m_hotkeyManager = std::make_unique<HotkeyManager>(m_store, m_platform.hotkeys());
+    HotkeyManager *hotkeys = m_hotkeyManager.get();
+    // LoadSettings runs again after the options: the global hotkeys follow the new settings.
+    connect(m_settings.get(), &Settings::pastePickerHotkeyRequested, hotkeys, &HotkeyManager::RegisterPickerHotkey);
+    connect(m_settings.get(), &Settings::navigationHotkeysRequested, hotkeys, &HotkeyManager::RegisterGlobalHotkeys);
+    connect(hotkeys, &HotkeyManager::showMainWindowRequested, this, &TfrmMain::systrayDefaultFunction);
+    connect(hotkeys, &HotkeyManager::hotkeyConflict, this, [this](const QString &message) {
+        statusBar()->showMessage(QString(message).replace(QLatin1Char('\n'), QLatin1String("  ")), 20000);
+    });
+    m_hotkeyManager->registerAll();
+}
+
+void TfrmMain::mnuPropClick()
+{
+    const qint64 clipId = m_list->currentClipId();
+    if (clipId == 0)
+        return;
+    // Comments typed into the viewer are stored first, so that the dialog shows and keeps them.
+    m_viewer->SaveClipEdits();
+    TfrmClipProps dialog(m_store, clipId, this);
+    if (m_hotkeyManager) {
+        dialog.setHotkeyCheck([hotkeys = m_hotkeyManager.get()](qint64 id, const QString &hotkeyChars) {
+            return hotkeys->clipHotkeyProblem(id, hotkeyChars);
+        });
+    }
+    centerOver(dialog, *this);
+    if (m_runClipProps)
+        m_runClipProps(dialog);
+    else
+        dialog.exec();
+    if (dialog.saved()) {
+        m_list->refreshClip(clipId);
+        m_viewer->ShowSelectedClip(m_list->currentClipId());
+    }
+    // Saved or not, the clip hotkeys are read again: a changed one works at once, a removed one stops.
+    if (m_hotkeyManager)
+        m_hotkeyManager->reloadClip(clipId);
 }
 
 } // namespace nim

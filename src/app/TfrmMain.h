@@ -27,6 +27,8 @@ class ClipPrinting;
 class ClipTransforms;
 class HelpWindow;
 class OptionsController;
+class HotkeyManager;
+class TfrmClipProps;
 class TfrmSplash;
 class CategoryTree;
 class ClipList;
@@ -86,6 +88,10 @@ public:
     ClipList &clipList() { return *m_list; }
     ClipViewer &clipViewer() { return *m_viewer; }
     OptionsController &options() { return *m_options; }
+    /// The hotkeys; null until FormCreate has registered them.
+    HotkeyManager *hotkeyManager() const { return m_hotkeyManager.get(); }
+    /// How the clip properties dialog is run (tests answer it without a modal loop); exec() by default.
+    void setClipPropsRunner(std::function<int(TfrmClipProps &)> runner) { m_runClipProps = std::move(runner); }
 
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
@@ -100,6 +106,8 @@ public:
     void About1Click();
     void CheckforUpdate1Click();
     void showHelpForActiveWindow();
+    /// Item Properties: the properties dialog of the focused clip; afterwards the clip hotkeys are read again.
+    void mnuPropClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -119,6 +127,7 @@ private:
     void openStore();
     void buildCategories();
     void hookClipboard();
+    void registerHotkeys();
     void applyLoadedSettings();
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
@@ -142,6 +151,8 @@ private:
     std::unique_ptr<ClipTransforms> m_transforms;
     std::unique_ptr<ClipFind> m_find;
     std::unique_ptr<ClipPrinting> m_printing;
+    std::unique_ptr<HotkeyManager> m_hotkeyManager;
+    std::function<int(TfrmClipProps &)> m_runClipProps;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

@@ -291,6 +291,33 @@ QList<Clip> ClipsTable::listRowsWithIds(const QList<qint64> &ids)
     return clips;
 }
 
+QList<Clip> ClipsTable::clipsWithHotkeys()
+{
+    // The hotkey index holds only the clips with a hotkey, so a store of any size answers at once.
+    Statement select(m_db, u"SELECT ROWID, Name, HotkeyChars, HotkeyAction FROM CLIPDATA INDEXED BY CLIPDATA_Hotkey "
+                           u"WHERE HotkeyChars <> '' ORDER BY ROWID");
+    QList<Clip> clips;
+    while (select.step()) {
+        Clip clip;
+        clip.id = select.int64(0);
+        clip.name = select.text(1);
+        clip.hotkeyChars = select.text(2);
+        clip.hotkeyAction = select.int64(3);
+        clips.append(clip);
+    }
+    return clips;
+}
+
+qint64 ClipsTable::clipIdWithHotkey(const QString &hotkeyChars)
+{
+    if (hotkeyChars.isEmpty())
+        return 0;
+    Statement select(m_db, u"SELECT ROWID FROM CLIPDATA INDEXED BY CLIPDATA_Hotkey "
+                           u"WHERE HotkeyChars = ? AND HotkeyChars <> '' ORDER BY ROWID LIMIT 1");
+    select.bindText(1, hotkeyChars);
+    return select.step() ? select.int64(0) : 0;
+}
+
 QList<Clip> ClipsTable::listRowsInCategory(qint64 categoryId, bool hotkeyItemsOnly)
 {
     Statement select(m_db, QString(QString::fromUtf16(kListColumns) + categoryCondition(hotkeyItemsOnly)));

@@ -72,6 +72,11 @@ public:
     QList<qint64> clipIdsInCategory(qint64 categoryId, bool hotkeyItemsOnly = false);
     /// The list columns of the clips with these ids, in no particular order; missing ids are left out.
     QList<Clip> listRowsWithIds(const QList<qint64> &ids);
+    /// Every clip with a hotkey (HotkeyChars not empty), lowest id first: id, name, hotkey text and action
+    /// only. Reads the hotkey index, not the whole table.
+    QList<Clip> clipsWithHotkeys();
+    /// The lowest id of a clip whose hotkey text is `hotkeyChars` (compared exactly); 0 when none is.
+    qint64 clipIdWithHotkey(const QString &hotkeyChars);
     /// The list columns of every clip of a category, as clipIdsInCategory lists them.
     QList<Clip> listRowsInCategory(qint64 categoryId, bool hotkeyItemsOnly = false);
     /// The id and stored date text of every clip of a category, as clipIdsInCategory lists them.

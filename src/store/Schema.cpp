@@ -53,6 +53,9 @@ void Schema::PrepareSchema(const UpgradeProgress &progress)
     // Reading a clip's content and listing a category must not scan whole tables.
     m_db.exec(u"CREATE INDEX IF NOT EXISTS BLOBS_ClipID ON BLOBS (ClipID)");
     m_db.exec(u"CREATE INDEX IF NOT EXISTS CLIPDATA_CatID ON CLIPDATA (CatID)");
+    // Only the few clips with a hotkey: registering them at start and the duplicate check read this alone.
+    m_db.exec(u"CREATE INDEX IF NOT EXISTS CLIPDATA_Hotkey ON CLIPDATA (HotkeyChars, HotkeyAction) "
+              u"WHERE HotkeyChars <> ''");
 }
 
 void Schema::upgradeOldLayout(const UpgradeProgress &progress)

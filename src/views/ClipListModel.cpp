@@ -1,5 +1,5 @@
 #include "views/ClipListModel.h"
-#include "recall/HotkeyDisplayText.h"
+#include "recall/HotkeyText.h"
 #include "views/ThemeIcon.h"
 
 #include <QApplication>

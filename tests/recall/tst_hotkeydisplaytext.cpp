@@ -1,5 +1,7 @@
-#include "recall/HotkeyDisplayText.h"
+#include "platform/VirtualKeys.h"
+#include "recall/HotkeyText.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace nim;
@@ -11,6 +13,12 @@ class TestHotkeyDisplayText : public QObject
 private slots:
     void hotkeyDisplayText_data();
     void hotkeyDisplayText();
+    void clipHotkeyCombo_data();
+    void clipHotkeyCombo();
+    void dialogItemsRoundTrip();
+    void shortcutText_data();
+    void shortcutText();
+    void shortcutWritesWhatItReads();
 };
 
 void TestHotkeyDisplayText::hotkeyDisplayText_data()
@@ -38,10 +46,12 @@ void TestHotkeyDisplayText::hotkeyDisplayText_data()
                                    << "CTRL-ALT-Q";
     QTest::newRow("letter F alone") << "F"
                                     << "CTRL-ALT-F";
-    QTest::newRow("no such function key") << "F13"
-                                          << "F13";
-    QTest::newRow("no such modifier") << "7A"
-                                      << "7A";
+    // Texts that are no hotkey are not registered, and the list shows nothing for them.
+    QTest::newRow("no such function key") << "F13" << QString();
+    QTest::newRow("no such modifier") << "7A" << QString();
+    QTest::newRow("F and no number") << "Fx" << QString();
+    QTest::newRow("key that is no letter or digit") << "1+" << QString();
+    QTest::newRow("three characters") << "1AB" << QString();
 }
 
 void TestHotkeyDisplayText::hotkeyDisplayText()
@@ -49,6 +59,145 @@ void TestHotkeyDisplayText::hotkeyDisplayText()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     QCOMPARE(HotkeyDisplayText(stored), shown);
+}
+
+void TestHotkeyDisplayText::clipHotkeyCombo_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<quint32>("modifiers");
+    QTest::addColumn<quint32>("virtualKey");
+    const quint32 ctrlAlt = mod::Control | mod::Alt;
+    QTest::newRow("1A") << "1A" << true << ctrlAlt << quint32('A');
+    QTest::newRow("29 shift-alt digit") << "29" << true << (mod::Shift | mod::Alt) << quint32('9');
+    QTest::newRow("3Z") << "3Z" << true << (mod::Control | mod::Shift) << quint32('Z');
+    QTest::newRow("4B") << "4B" << true << mod::Alt << quint32('B');
+    QTest::newRow("5Q") << "5Q" << true << mod::Control << quint32('Q');
+    QTest::newRow("6K") << "6K" << true << mod::Shift << quint32('K');
+    QTest::newRow("one character is ctrl-alt") << "Q" << true << ctrlAlt << quint32('Q');
+    QTest::newRow("lower-case letter") << "5q" << true << mod::Control << quint32('Q');
+    QTest::newRow("F1") << "F1" << true << 0u << vk::F1;
+    QTest::newRow("F12") << "F12" << true << 0u << quint32(vk::F1 + 11);
+    QTest::newRow("F alone is ctrl-alt-F") << "F" << true << ctrlAlt << quint32('F');
+    QTest::newRow("empty") << QString() << false << 0u << 0u;
+    QTest::newRow("F0") << "F0" << false << 0u << 0u;
+    QTest::newRow("F13") << "F13" << false << 0u << 0u;
+    QTest::newRow("F+digits with sign") << "F+5" << false << 0u << 0u;
+    QTest::newRow("modifier 0") << "0A" << false << 0u << 0u;
+    QTest::newRow("modifier 7") << "7A" << false << 0u << 0u;
+    QTest::newRow("blank key") << "1 " << false << 0u << 0u;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf16(u"1\u0663") << false << 0u << 0u;
+}
+
+void TestHotkeyDisplayText::clipHotkeyCombo()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, valid);
+    QFETCH(quint32, modifiers);
+    QFETCH(quint32, virtualKey);
+    const std::optional<HotkeyCombo> combo = parseClipHotkey(stored);
+    QCOMPARE(combo.has_value(), valid);
+    if (valid) {
+        QCOMPARE(combo->modifiers, modifiers);
+        QCOMPARE(combo->virtualKey, virtualKey);
+    }
+}
+
+void TestHotkeyDisplayText::dialogItemsRoundTrip()
+{
+    // Every choice the properties dialog offers is a stored text that reads back as the same choice.
+    const QStringList modifiers = clipHotkeyModifierItems();
+    const QStringList keys = clipHotkeyKeyItems();
+    QCOMPARE(modifiers.size(), 18);
+    QCOMPARE(keys.size(), 36);
+    QCOMPARE(modifiers.first(), QStringLiteral("CTRL-ALT"));
+    QCOMPARE(modifiers.at(6), QStringLiteral("F1"));
+    QCOMPARE(keys.at(26), QStringLiteral("0"));
+    QSet<QString> texts;
+    for (int m = 0; m < modifiers.size(); ++m) {
+        for (int k = 0; k < keys.size(); ++k) {
+            const QString text = clipHotkeyChars(m, k);
+            QVERIFY2(parseClipHotkey(text), qPrintable(text));
+            const auto items = clipHotkeyItems(text);
+            QVERIFY(items);
+            QCOMPARE(items->first, m);
+            QCOMPARE(items->second, m < 6 ? k : -1);
+            const QString shown = HotkeyDisplayText(text);
+            const QString expected = modifiers.at(m) + QLatin1Char('-') + (m < 6 ? keys.at(k) : QString());
+            QCOMPARE(shown, expected);
+            texts.insert(text);
+        }
+    }
+    QCOMPARE(texts.size(), 6 * 36 + 12);
+    QCOMPARE(clipHotkeyChars(1, 35), QStringLiteral("29"));
+    QCOMPARE(clipHotkeyChars(12, -1), QStringLiteral("F7"));
+    // A modifier without a key makes no hotkey.
+    QCOMPARE(clipHotkeyChars(0, -1), QString());
+    QCOMPARE(clipHotkeyChars(18, 0), QString());
+}
+
+void TestHotkeyDisplayText::shortcutText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<quint32>("modifiers");
+    QTest::addColumn<quint32>("virtualKey");
+    QTest::newRow("Alt+Down") << "Alt+Down" << true << mod::Alt << vk::Down;
+    QTest::newRow("Alt+Up") << "Alt+Up" << true << mod::Alt << vk::Up;
+    QTest::newRow("Ctrl+V") << "Ctrl+V" << true << mod::Control << quint32('V');
+    QTest::newRow("Shift+Ctrl+F5") << "Shift+Ctrl+F5" << true << (mod::Shift | mod::Control) << quint32(vk::F1 + 4);
+    QTest::newRow("all lower case") << "shift+ctrl+f5" << true << (mod::Shift | mod::Control) << quint32(vk::F1 + 4);
+    QTest::newRow("prefixes in any order") << "Alt+Shift+PgDn" << true << (mod::Alt | mod::Shift) << vk::Next;
+    QTest::newRow("caret is ctrl") << "^Home" << true << mod::Control << vk::Home;
+    QTest::newRow("no modifier") << "F24" << true << 0u << vk::F24;
+    QTest::newRow("digit reads as main digit") << "Ctrl+5" << true << mod::Control << quint32('5');
+    QTest::newRow("BkSp") << "Alt+BkSp" << true << mod::Alt << vk::Back;
+    QTest::newRow("Space") << "Ctrl+Space" << true << mod::Control << vk::Space;
+    QTest::newRow("Del and Ins") << "Ctrl+Alt+Del" << true << (mod::Control | mod::Alt) << vk::Delete;
+    QTest::newRow("keyboard name") << "Ctrl+Num *" << true << mod::Control << vk::Multiply;
+    QTest::newRow("plus as the key") << "Ctrl+=" << true << mod::Control << 187u;
+    QTest::newRow("caret key alone") << "^" << false << 0u << 0u;
+    QTest::newRow("unknown key") << "Alt+Nowhere" << false << 0u << 0u;
+    QTest::newRow("modifiers only") << "Ctrl+Alt+" << false << 0u << 0u;
+    QTest::newRow("empty") << QString() << false << 0u << 0u;
+    QTest::newRow("qt spelling of Page Down") << "Ctrl+PgDown" << false << 0u << 0u;
+}
+
+void TestHotkeyDisplayText::shortcutText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(quint32, modifiers);
+    QFETCH(quint32, virtualKey);
+    const std::optional<HotkeyCombo> combo = parseHotkeyShortcut(text);
+    QCOMPARE(combo.has_value(), valid);
+    if (valid) {
+        QCOMPARE(combo->modifiers, modifiers);
+        QCOMPARE(combo->virtualKey, virtualKey);
+    }
+}
+
+void TestHotkeyDisplayText::shortcutWritesWhatItReads()
+{
+    // Every key with a name: the written text reads back as the same combination, except the numeric pad
+    // digits, which share their names with the main digits.
+    QCOMPARE(hotkeyShortcutText({mod::Alt, vk::Down}), QStringLiteral("Alt+Down"));
+    QCOMPARE(hotkeyShortcutText({mod::Alt | mod::Control | mod::Shift, vk::F1 + 4}),
+             QStringLiteral("Shift+Ctrl+Alt+F5"));
+    QCOMPARE(hotkeyShortcutText({mod::Control, vk::Numpad0 + 3}), QStringLiteral("Ctrl+3"));
+    QCOMPARE(hotkeyShortcutText({mod::Control, vk::Shift}), QString());
+    for (quint32 key = 1; key < 256; ++key) {
+        const QString text = hotkeyShortcutText({mod::Control | mod::Shift, key});
+        if (text.isEmpty())
+            continue;
+        const std::optional<HotkeyCombo> combo = parseHotkeyShortcut(text);
+        QVERIFY2(combo, qPrintable(text));
+        QCOMPARE(combo->modifiers, mod::Control | mod::Shift);
+        if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9)
+            QCOMPARE(combo->virtualKey, vk::Key0 + (key - vk::Numpad0));
+        else
+            QCOMPARE(combo->virtualKey, key);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHotkeyDisplayText)
