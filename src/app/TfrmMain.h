@@ -3,6 +3,7 @@
 #include "app/CommandTable.h"
 #include "capture/RuleEngine.h"
 #include "store/ClipStore.h"
+#include "tools/ClipOutput.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,6 +23,7 @@ namespace nim {
 
 class CapturePipeline;
 class ClipFind;
+class ClipOutput;
 class ClipPrinting;
 class ClipTransforms;
 class HelpWindow;
@@ -93,6 +95,7 @@ public:
     void About1Click();
     void CheckforUpdate1Click();
     void showHelpForActiveWindow();
+    void Find1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -118,6 +121,7 @@ private:
     void setFullPane(bool on);
     void showHint(const QString &hint);
     void launchUrl(const QString &address);
+    ClipOutput::Hooks outputHooks();
 
     Platform &m_platform;
     UserSettings &m_userSettings;
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<ClipTransforms> m_transforms;
     std::unique_ptr<ClipFind> m_find;
     std::unique_ptr<ClipPrinting> m_printing;
+    std::unique_ptr<ClipOutput> m_output;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

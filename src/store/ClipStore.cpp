@@ -11,8 +11,8 @@ namespace nim {
 
 ClipStore::ClipStore()
     : m_settings(m_db)
-    , m_schema(m_db, m_settings)
-    , m_clips(m_db)
+    , m_schema(m_db, m_settings, m_textIndex)
+    , m_clips(m_db, m_textIndex)
     , m_treeState(m_db)
     , m_categories(m_db, m_clips, m_settings, m_treeState)
     , m_rules(m_db)
@@ -43,7 +43,15 @@ void ClipStore::open(const QString &dataDirectory, int busyTimeoutMs)
 
 void ClipStore::close()
 {
+    // The builder has a connection of its own to the file.
+    m_textIndexBuilder.stop();
     m_db.close();
+}
+
+void ClipStore::startTextIndexBuild()
+{
+    if (m_db.isOpen() && m_textIndex.available() && !m_textIndex.buildProgress().finished)
+        m_textIndexBuilder.start(databasePath());
 }
 
 ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSettings *rememberIn)
@@ -60,6 +68,7 @@ ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSe
         return {false, QStringLiteral("\"%1\" already exists; it was left as it is.").arg(newPath)};
 
     // Merge the write-ahead log into the file, so the file alone holds every clip when it moves.
+    m_textIndexBuilder.stop();
     m_db.checkpoint();
     close();
     if (!QFile::rename(oldPath, newPath)) {

@@ -4,6 +4,7 @@
 #include "store/DbError.h"
 #include "store/SettingsKeys.h"
 #include "store/SettingsTable.h"
+#include "store/TextIndex.h"
 
 namespace nim {
 
@@ -27,9 +28,10 @@ constexpr char16_t kCreateCats[] = u"CREATE TABLE IF NOT EXISTS CATS (DATA BLOB)
 
 } // namespace
 
-Schema::Schema(Database &db, SettingsTable &settings)
+Schema::Schema(Database &db, SettingsTable &settings, TextIndex &textIndex)
     : m_db(db)
     , m_settings(settings)
+    , m_textIndex(textIndex)
 {}
 
 bool Schema::hasOldLayout()
@@ -53,6 +55,7 @@ void Schema::PrepareSchema(const UpgradeProgress &progress)
     // Reading a clip's content and listing a category must not scan whole tables.
     m_db.exec(u"CREATE INDEX IF NOT EXISTS BLOBS_ClipID ON BLOBS (ClipID)");
     m_db.exec(u"CREATE INDEX IF NOT EXISTS CLIPDATA_CatID ON CLIPDATA (CatID)");
+    m_textIndex.prepare();
 }
 
 void Schema::upgradeOldLayout(const UpgradeProgress &progress)
