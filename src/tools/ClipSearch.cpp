@@ -69,6 +69,9 @@ QList<Clip> ClipSearch::findText(const Query &query, bool useIndex, const Progre
         return {};
     const QString needle = TextIndex::fold(query.text);
     TextIndex &index = m_store.textIndex();
+    // Half a surrogate pair can be matched only in UTF-16, as the scan compares; the engine's text cannot.
+    if (!query.text.isValidUtf16())
+        useIndex = false;
     const TextIndex::Coverage coverage = useIndex ? index.coverage() : TextIndex::Coverage{};
 
     QList<qint64> ids;
