@@ -46,7 +46,7 @@ QString htmlCell(const QString &cell, bool links)
     }
     if (links) {
         const QString trimmed = text.trimmed();
-        const QUrl url(trimmed, QUrl::StrictMode);
+        const QUrl url(trimmed, QUrl::TolerantMode);
         const QString scheme = url.scheme().toLower();
         const bool web =
             scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp");
