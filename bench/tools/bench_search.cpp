@@ -94,8 +94,9 @@ int main(int argc, char **argv)
     store.schema().PrepareSchema();
     const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
     constexpr int kMode = NIM_BENCH_MODE;
-    // Modes 1 and 3 build the index in the background, as the program does for a store written without it.
-    fill(store, NIM_BENCH_CLIPS, category, kMode == 2);
+    // The clips are written as a build without the text index writes them; modes 1 and 3 then build the index
+    // in the background, as the program does at its next start.
+    fill(store, NIM_BENCH_CLIPS, category, false);
     store.close();
     store.open(dir.path());
     store.schema().PrepareSchema();

@@ -51,7 +51,7 @@ void ClipStore::close()
 void ClipStore::startTextIndexBuild()
 {
     if (m_db.isOpen() && m_textIndex.available() && !m_textIndex.buildProgress().finished)
-        m_textIndexBuilder.start(databasePath());
+        m_textIndexBuilder.start(databasePath(), 500);
 }
 
 ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSettings *rememberIn)

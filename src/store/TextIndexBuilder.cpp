@@ -76,7 +76,7 @@ void TextIndexBuilder::run(const QString &databasePath, int batchSize)
                 return;
             }
             // Leave room for the writes of the interface between batches.
-            QThread::msleep(2);
+            QThread::msleep(1);
         }
     } catch (const std::exception &error) {
         emit failed(QString::fromUtf8(error.what()));
