@@ -91,6 +91,9 @@ void Schema::upgradeOldLayout(const UpgradeProgress &progress)
 
 void Schema::vacuum()
 {
+    // The full-text index keeps deleted texts until its pieces are merged; merged, the pack can free them.
+    if (m_textIndex.available())
+        m_db.exec(u"INSERT INTO CLIPTEXT (CLIPTEXT) VALUES ('optimize')");
     m_db.exec(u"VACUUM");
     // VACUUM wrote the whole database into the log; move it into the file and empty the log.
     try {
