@@ -24,9 +24,12 @@
 #include "store/Maintenance.h"
 #include "store/Settings.h"
 #include "store/SettingsKeys.h"
+#include "store/TextIndexBuilder.h"
 #include "tools/ClipFind.h"
+#include "tools/ClipOutput.h"
 #include "tools/ClipPrinting.h"
 #include "tools/ClipTransforms.h"
+#include "tools/TfrmFind.h"
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
@@ -37,6 +40,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -101,6 +105,12 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
         m_dataDirectory = folder;
         m_categoryPanel->setText(tr("Capturing into %1").arg(m_store.databasePath()));
     });
+    m_output = std::make_unique<ClipOutput>(*m_viewer, m_store, *m_settings, outputHooks(), this);
+    TextIndexBuilder &indexBuilder = m_store.textIndexBuilder();
+    connect(&indexBuilder, &TextIndexBuilder::progressChanged, this, [this](qint64 done, qint64 total) {
+        showHint(tr("Indexing clips: %1 %").arg(total > 0 ? done * 100 / total : 100));
+    });
+    connect(&indexBuilder, &TextIndexBuilder::finished, this, [this] { showHint(QString()); });
     buildCommands();
     buildMenus();
     buildLayout();
@@ -398,6 +408,11 @@ void TfrmMain::wireCommands()
     on(Command::PrintPreview, [this] { m_printing->PrintIt(true); });
     on(Command::PageSetup, [this] { m_printing->PageSetup1Click(); });
     on(Command::PrintSelectedClips, [this] { m_printing->PrintSelectedClips1Click(m_list->selectedClipIds()); });
+    on(Command::SearchClips, [this] { Find1Click(); });
+    on(Command::MergeToNewClip, [this] { m_output->mergeToClip(m_list->selectedClipIds()); });
+    on(Command::MergeToFile, [this] { m_output->mergeToFile(m_list->selectedClipIds()); });
+    on(Command::SaveAs, [this] { m_output->saveAs(); });
+    on(Command::ExportCategoryList, [this] { m_output->exportList(); });
 }
 
 void TfrmMain::wireViews()
@@ -529,6 +544,66 @@ void TfrmMain::openStore()
 {
     m_store.open(m_dataDirectory);
     m_store.schema().PrepareSchema();
+    // Clips stored before the text index existed are indexed in the background; searches meanwhile read them.
+    m_store.startTextIndexBuild();
+}
+
+void TfrmMain::Find1Click()
+{
+    TfrmFind::Hooks hooks;
+    hooks.currentCategory = [this] {
+        const qint64 shown = m_tree->ShownCategoryId();
+        return shown != 0 ? shown : m_tree->DefaultCategoryId();
+    };
+    hooks.statusText = [this](const QString &text) {
+        m_categoryPanel->setText(text);
+        m_categoryPanel->repaint();
+    };
+    hooks.showResults = [this](const QList<Clip> &clips, const QString &status) {
+        m_list->showClips(clips, status);
+    };
+    hooks.showComments = [this] {
+        if (auto *tabs = qobject_cast<QTabWidget *>(m_viewer->widget()))
+            tabs->setCurrentIndex(1);
+    };
+    hooks.message = [this](const QString &message) {
+        MessageBoxes::current().information(this, programName(), message);
+    };
+    m_tree->setModalBusy(true);
+    TfrmFind dialog(m_store, hooks, this);
+    dialog.exec();
+    m_tree->setModalBusy(false);
+}
+
+ClipOutput::Hooks TfrmMain::outputHooks()
+{
+    ClipOutput::Hooks hooks;
+    hooks.askFileName = [this](const QStringList &filters) {
+        return QFileDialog::getSaveFileName(this, QString(), QString(), filters.join(QLatin1String(";;")));
+    };
+    hooks.editCache = [this]() -> TextBuffer & {
+        return *m_editCache;
+    };
+    hooks.storeMerged = [this](qint64 size) {
+        CapturePipeline::Candidate merged;
+        merged.kind = ClipKind::Text;
+        merged.content = m_editCache->serialize();
+        merged.size = size;
+        merged.name = tr("Merged Clip");
+        merged.window = programName();
+        merged.categoryId = m_tree->ShownCategoryId();
+        m_pipeline->StoreClip(merged);
+    };
+    hooks.shownClipId = [this] {
+        return m_viewer->shownClipId();
+    };
+    hooks.listRows = [this] {
+        return m_list->exportRows();
+    };
+    hooks.error = [this](const QString &message) {
+        showError(this, message);
+    };
+    return hooks;
 }
 
 void TfrmMain::buildCategories()

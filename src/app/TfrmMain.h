@@ -4,6 +4,7 @@
 #include "app/ScriptCommands.h"
 #include "capture/RuleEngine.h"
 #include "store/ClipStore.h"
+#include "tools/ClipOutput.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -23,6 +24,7 @@ namespace nim {
 
 class CapturePipeline;
 class ClipFind;
+class ClipOutput;
 class ClipPrinting;
 class ClipTransforms;
 class HelpWindow;
@@ -108,6 +110,7 @@ public:
     void showHelpForActiveWindow();
     /// Item Properties: the properties dialog of the focused clip; afterwards the clip hotkeys are read again.
     void mnuPropClick();
+    void Find1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,6 +137,7 @@ private:
     void setFullPane(bool on);
     void showHint(const QString &hint);
     void launchUrl(const QString &address);
+    ClipOutput::Hooks outputHooks();
 
     Platform &m_platform;
     UserSettings &m_userSettings;
@@ -153,6 +157,7 @@ private:
     std::unique_ptr<ClipPrinting> m_printing;
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
     std::function<int(TfrmClipProps &)> m_runClipProps;
+    std::unique_ptr<ClipOutput> m_output;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

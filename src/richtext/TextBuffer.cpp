@@ -134,4 +134,34 @@ void TextBuffer::loadInto(QTextDocument &document, const QByteArray &bytes, cons
     setPlainText(document, text, plainFormat);
 }
 
+QString TextBuffer::plainTextOf(const QByteArray &bytes)
+{
+    // The same decisions as loadInto(), with the reader's text output instead of a document.
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray body = bytes.mid(3);
+        if (RtfReader::readText(body, text)) {
+            return text;
+        }
+        text = QString::fromUtf8(body);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = utf16.decode(QByteArrayView(bytes).sliced(2));
+        QString rich;
+        if (text.startsWith(QLatin1String("{\\rtf")) && RtfReader::readText(text.toUtf8(), rich)) {
+            return rich;
+        }
+    } else {
+        if (RtfReader::readText(bytes, text)) {
+            return text;
+        }
+        text = decodeEightBit(bytes);
+    }
+    // Plain text: every line end ends a paragraph, as setPlainText() splits it.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 } // namespace nim

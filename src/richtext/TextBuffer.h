@@ -50,6 +50,9 @@ public:
     void load(const QByteArray &bytes);
     /// The loading rule of load() for any document (an editor's, for example): plain text takes `plainFormat`.
     static void loadInto(QTextDocument &document, const QByteArray &bytes, const QTextCharFormat &plainFormat);
+    /// The plain text that load() would show for stored text-like content, read without building a document
+    /// (paragraphs separated by "\n"). What clip search looks in.
+    static QString plainTextOf(const QByteArray &bytes);
     /// Replaces the content of `document` by `text` in `format`; "\r\n", "\r" and "\n" each end a paragraph.
     static void setPlainText(QTextDocument &document, const QString &text, const QTextCharFormat &format);
 

@@ -26,6 +26,9 @@ inline bool isPicture(ClipKind kind)
     return kind == ClipKind::Bitmap || kind == ClipKind::Metafile;
 }
 
+/// A category id that stands for every category (searches across all of them).
+inline constexpr qint64 kAllCategories = -1;
+
 /// One CLIPDATA row. The content lives in BLOBS under the same id (ClipsTable::ReadBlob).
 struct Clip
 {

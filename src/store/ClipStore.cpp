@@ -14,8 +14,8 @@ namespace nim {
 
 ClipStore::ClipStore()
     : m_settings(m_db)
-    , m_schema(m_db, m_settings)
-    , m_clips(m_db)
+    , m_schema(m_db, m_settings, m_textIndex)
+    , m_clips(m_db, m_textIndex)
     , m_treeState(m_db)
     , m_categories(m_db, m_clips, m_settings, m_treeState)
     , m_rules(m_db)
@@ -46,6 +46,8 @@ void ClipStore::open(const QString &dataDirectory, int busyTimeoutMs)
 
 void ClipStore::close()
 {
+    // The builder has a connection of its own to the file.
+    m_textIndexBuilder.stop();
     m_db.close();
 }
 
@@ -122,6 +124,12 @@ QString ClipStore::relocationProblem(const QString &folder) const
     return {};
 }
 
+void ClipStore::startTextIndexBuild()
+{
+    if (m_db.isOpen() && m_textIndex.available() && !m_textIndex.buildProgress().finished)
+        m_textIndexBuilder.start(databasePath(), 500);
+}
+
 ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSettings *rememberIn)
 {
     const auto fail = [](const QString &message) {
@@ -161,6 +169,7 @@ ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSe
         return abandon(QCoreApplication::translate("ClipStore", "the copy could not be renamed."));
 
     const QString oldDirectory = m_dataDirectory;
+    m_textIndexBuilder.stop();
     close();
     try {
         open(target, m_busyTimeoutMs);
@@ -173,6 +182,7 @@ ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSe
             QCoreApplication::translate("ClipStore", "Cannot open the moved database: %1").arg(error.message()));
     }
     removeDatabaseFiles(oldPath);
+    startTextIndexBuild();
     if (rememberIn)
         setting::kDataDir.write(*rememberIn, target);
     return {true, {}};

@@ -8,6 +8,8 @@
 #include "store/RulesTable.h"
 #include "store/Schema.h"
 #include "store/SettingsTable.h"
+#include "store/TextIndex.h"
+#include "store/TextIndexBuilder.h"
 #include "store/TreeStateTable.h"
 
 #include <QString>
@@ -67,6 +69,12 @@ public:
     TreeStateTable &treeState() { return m_treeState; }
     SettingsTable &settingsTable() { return m_settings; }
     Schema &schema() { return m_schema; }
+    /// The plain-text index of the clips' content (kept in step by the clip writes).
+    TextIndex &textIndex() { return m_textIndex; }
+    /// Starts indexing, in the background, the clips stored before the index existed (when any are left).
+    /// The build stops when the store closes or moves, and resumes at the next start.
+    void startTextIndexBuild();
+    TextIndexBuilder &textIndexBuilder() { return m_textIndexBuilder; }
 
     /// Shorthands for the settings table (SettingsTable::ReadSetting and so on).
     QString ReadSetting(const QString &name);
@@ -79,6 +87,8 @@ private:
     QString m_dataDirectory;
     int m_busyTimeoutMs = 2000;
 
+    TextIndex m_textIndex{m_db};
+    TextIndexBuilder m_textIndexBuilder;
     SettingsTable m_settings;
     Schema m_schema;
     ClipsTable m_clips;

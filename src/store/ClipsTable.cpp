@@ -1,6 +1,7 @@
 #include "store/ClipsTable.h"
 
 #include "store/Database.h"
+#include "store/TextIndex.h"
 
 #include <algorithm>
 
@@ -56,8 +57,9 @@ QString categoryCondition(bool hotkeyItemsOnly)
 
 } // namespace
 
-ClipsTable::ClipsTable(Database &db)
+ClipsTable::ClipsTable(Database &db, TextIndex &textIndex)
     : m_db(db)
+    , m_textIndex(textIndex)
 {}
 
 qint64 ClipsTable::insertClip(const Clip &clip)
@@ -95,6 +97,10 @@ qint64 ClipsTable::WriteBlob(qint64 clipId, const QByteArray &content)
         BlobHandle blob(m_db, "Blobs", "ITEM", rowId, true);
         blob.write(content);
     }
+    // The index changes with the content, in the same transaction.
+    Statement type(m_db, u"SELECT Type FROM CLIPDATA WHERE ROWID = ?");
+    type.bindInt64(1, clipId);
+    m_textIndex.indexClip(clipId, type.step() ? type.text(0) : QString(), content);
     transaction.commit();
     return rowId;
 }
@@ -322,6 +328,22 @@ QList<Clip> ClipsTable::listRowsInCategory(qint64 categoryId, bool hotkeyItemsOn
 {
     Statement select(m_db, QString(QString::fromUtf16(kListColumns) + categoryCondition(hotkeyItemsOnly)));
     select.bindInt64(1, categoryId);
+    return allClips(select);
+}
+
+QList<Clip> ClipsTable::listRowsLike(LikeColumn column, const QString &pattern, qint64 categoryId)
+{
+    // The column name comes from this fixed list; the pattern and the category are bound.
+    static const char16_t *const kConditions[] = {u" WHERE Name LIKE ?1", u" WHERE Window LIKE ?1",
+                                                  u" WHERE URL LIKE ?1", u" WHERE Notes LIKE ?1"};
+    QString sql = QString::fromUtf16(kListColumns) + QString::fromUtf16(kConditions[int(column)]);
+    if (categoryId != kAllCategories)
+        sql += QStringLiteral(" AND CatID = ?2");
+    sql += QStringLiteral(" ORDER BY ROWID");
+    Statement select(m_db, sql);
+    select.bindText(1, pattern);
+    if (categoryId != kAllCategories)
+        select.bindInt64(2, categoryId);
     return allClips(select);
 }
 

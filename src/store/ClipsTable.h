@@ -12,12 +12,13 @@
 namespace nim {
 
 class Database;
+class TextIndex;
 
 /// The clips: their CLIPDATA rows and their content in BLOBS (one BLOBS row per clip, under its id).
 class ClipsTable
 {
 public:
-    explicit ClipsTable(Database &db);
+    ClipsTable(Database &db, TextIndex &textIndex);
 
     // Writing -------------------------------------------------------------------------------------------
 
@@ -26,7 +27,7 @@ public:
     /// Inserts the row and its content in one transaction, so a crash never leaves a clip without content.
     qint64 insertClipWithContent(const Clip &clip, const QByteArray &content);
     /// Inserts the content row of a clip: a zero-filled blob of the right length, then filled through
-    /// incremental blob writing. Returns the BLOBS row id.
+    /// incremental blob writing, and its text indexed. Returns the BLOBS row id.
     qint64 WriteBlob(qint64 clipId, const QByteArray &content);
     /// Replaces the content: deletes the clip's BLOBS rows, then writes the new one.
     void replaceBlob(qint64 clipId, const QByteArray &content);
@@ -79,11 +80,23 @@ public:
     qint64 clipIdWithHotkey(const QString &hotkeyChars);
     /// The list columns of every clip of a category, as clipIdsInCategory lists them.
     QList<Clip> listRowsInCategory(qint64 categoryId, bool hotkeyItemsOnly = false);
+    /// The columns a search compares with LIKE.
+    enum class LikeColumn
+    {
+        Name,
+        Window,
+        Url,
+        Notes
+    };
+    /// The list columns of the clips whose column holds `pattern` by the engine's LIKE (a to z in either case,
+    /// "%" and "_" as wildcards), in id order; `categoryId` may be kAllCategories.
+    QList<Clip> listRowsLike(LikeColumn column, const QString &pattern, qint64 categoryId);
     /// The id and stored date text of every clip of a category, as clipIdsInCategory lists them.
     QList<std::pair<qint64, QString>> clipDatesInCategory(qint64 categoryId, bool hotkeyItemsOnly = false);
 
 private:
     Database &m_db;
+    TextIndex &m_textIndex;
 };
 
 } // namespace nim

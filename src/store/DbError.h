@@ -15,6 +15,8 @@ public:
 
     /// The engine's extended result code (SQLITE_BUSY, SQLITE_NOTADB, ...).
     int code() const { return m_code; }
+    /// True when another connection held a lock longer than the busy timeout (SQLITE_BUSY, SQLITE_LOCKED).
+    bool isBusy() const { return (m_code & 0xff) == 5 || (m_code & 0xff) == 6; }
     /// sqlite3_errmsg of the connection when the error happened.
     const QString &engineMessage() const { return m_engineMessage; }
     /// The statement text; empty for errors of the connection itself.

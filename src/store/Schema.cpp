@@ -4,6 +4,7 @@
 #include "store/DbError.h"
 #include "store/SettingsKeys.h"
 #include "store/SettingsTable.h"
+#include "store/TextIndex.h"
 
 namespace nim {
 
@@ -27,9 +28,10 @@ constexpr char16_t kCreateCats[] = u"CREATE TABLE IF NOT EXISTS CATS (DATA BLOB)
 
 } // namespace
 
-Schema::Schema(Database &db, SettingsTable &settings)
+Schema::Schema(Database &db, SettingsTable &settings, TextIndex &textIndex)
     : m_db(db)
     , m_settings(settings)
+    , m_textIndex(textIndex)
 {}
 
 bool Schema::hasOldLayout()
@@ -56,6 +58,7 @@ void Schema::PrepareSchema(const UpgradeProgress &progress)
     // Only the few clips with a hotkey: registering them at start and the duplicate check read this alone.
     m_db.exec(u"CREATE INDEX IF NOT EXISTS CLIPDATA_Hotkey ON CLIPDATA (HotkeyChars, HotkeyAction) "
               u"WHERE HotkeyChars <> ''");
+    m_textIndex.prepare();
 }
 
 void Schema::upgradeOldLayout(const UpgradeProgress &progress)
@@ -91,6 +94,9 @@ void Schema::upgradeOldLayout(const UpgradeProgress &progress)
 
 void Schema::vacuum()
 {
+    // The full-text index keeps deleted texts until its pieces are merged; merged, the pack can free them.
+    if (m_textIndex.available())
+        m_db.exec(u"INSERT INTO CLIPTEXT (CLIPTEXT) VALUES ('optimize')");
     m_db.exec(u"VACUUM");
     // VACUUM wrote the whole database into the log; move it into the file and empty the log.
     try {

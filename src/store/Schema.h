@@ -8,6 +8,7 @@ namespace nim {
 
 class Database;
 class SettingsTable;
+class TextIndex;
 
 /// Callbacks for showing a long schema upgrade ("Database Upgrade...." with one text line).
 struct UpgradeProgress
@@ -20,9 +21,10 @@ struct UpgradeProgress
 class Schema
 {
 public:
-    Schema(Database &db, SettingsTable &settings);
+    Schema(Database &db, SettingsTable &settings, TextIndex &textIndex);
 
-    /// Creates missing tables and indexes, upgrades the old layout (ids kept) and adds a DBVER row.
+    /// Creates missing tables and indexes (the text index among them), upgrades the old layout (ids kept) and adds a
+    /// DBVER row.
     void PrepareSchema(const UpgradeProgress &progress = {});
     /// True when CATEGORIES still has the old layout (no ROWID column of its own).
     bool hasOldLayout();
@@ -34,6 +36,7 @@ private:
 
     Database &m_db;
     SettingsTable &m_settings;
+    TextIndex &m_textIndex;
 };
 
 } // namespace nim

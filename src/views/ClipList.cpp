@@ -439,6 +439,37 @@ QWidget *ClipList::widget() const
     return d->view;
 }
 
+void ClipList::showClips(const QList<Clip> &clips, const QString &status)
+{
+    d->view->setUpdatesEnabled(false);
+    d->model->setClips(clips);
+    d->view->header()->setSortIndicatorShown(false);
+    d->view->header()->setSectionHidden(ClipListModel::IdColumn, true);
+    d->view->setUpdatesEnabled(true);
+    d->lastShownClipId = -1;
+    if (!d->modalBusy)
+        d->showSubject();
+    emit statusTextChanged(status);
+}
+
+ExportList ClipList::exportRows() const
+{
+    ExportList list;
+    const ClipListModel &model = *d->model;
+    for (int c = 0; c < ExportList::kColumns; ++c) {
+        list.captions.append(model.headerData(c, Qt::Horizontal).toString());
+        list.widths.append(c == ClipListModel::IdColumn ? 0 : d->view->columnWidth(c));
+    }
+    for (int r = 0; r < model.rowCount(); ++r) {
+        ExportList::Row row;
+        for (int c = 0; c < ExportList::kColumns; ++c)
+            row.cells.append(model.data(model.index(r, c)).toString());
+        row.icon = model.data(model.index(r, 0), ClipListModel::IconRole).toInt();
+        list.rows.append(row);
+    }
+    return list;
+}
+
 void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 {
     if (!d->thumbnails) {

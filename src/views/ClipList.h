@@ -2,6 +2,8 @@
 
 #include "views/Commands.h"
 
+#include "tools/ClipExport.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -32,6 +34,11 @@ public:
 
     /// Shows the clips of a category, newest first (or sorted as the user last chose).
     void LoadClipList(qint64 categoryId, const QString &categoryName);
+    /// Shows search results in place of the category's clips, with `status` in the status text; the list
+    /// keeps them until it is next loaded.
+    void showClips(const QList<Clip> &clips, const QString &status);
+    /// The rows in their current order, as an export writes them.
+    ExportList exportRows() const;
     /// A clip was just stored in the shown category: a new row at the top, selected and shown.
     void insertClip(qint64 clipId);
     /// A clip of the shown category changed (text appended, properties edited): its row is read again.

@@ -113,10 +113,13 @@ void TestMainWindow::commandItems_data()
     QTest::newRow("delete") << "mnuDelete"
                             << "&Delete"
                             << "Shift+Del" << false;
-    // Commands whose work is not there yet start disabled, whatever the table says.
     QTest::newRow("search") << "mnuSearchClips"
                             << "&Search Clips..."
-                            << "Ctrl+Alt+F" << false;
+                            << "Ctrl+Alt+F" << true;
+    // Commands whose work is not there yet start disabled, whatever the table says.
+    QTest::newRow("capture screen") << "mnuCaptureScreen"
+                                    << "Capture Screen"
+                                    << "Shift+F12" << false;
     QTest::newRow("full pane") << "mnuFullPane"
                                << "&Full Pane View"
                                << "F11" << true;
@@ -213,7 +216,7 @@ void TestMainWindow::everyEnabledItemHasAHandler()
     check("clips selected");
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuDelete"))->isEnabled());
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
-    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->isEnabled());
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->isEnabled());
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
 
     m_window->clipList().selectClip(m_window->store().clips().clipsInCategory(2).first().id);
