@@ -93,6 +93,11 @@ public:
     void About1Click();
     void CheckforUpdate1Click();
     void showHelpForActiveWindow();
+    /// Send Clip by Email: the send dialog for the selected clip.
+    void mnuSMTPClick();
+    /// Posts the selected clip's address, name and text to the bookmarking service by opening its posting
+    /// address. No menu item runs it.
+    void PostBookmark();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

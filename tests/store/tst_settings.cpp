@@ -235,6 +235,7 @@ private slots:
             U);
         row("ClipboardManager", T, Form::Flag, "1", U);
         row("CapturePrimary", T, Form::Flag, "", N);
+        row("BookmarkURL", T, Form::Text, "", N);
         // Every key of the table is listed here.
         QCOMPARE(rows, qsizetype(setting::allKeys().size()));
     }
