@@ -717,7 +717,6 @@ void TfrmMain::mnuSMTPClick()
     const std::optional<Clip> clip = m_store.clips().clip(m_list->currentClipId());
     if (!clip)
         return;
-    m_viewer->SaveClipEdits();
     const SettingsValues &values = m_settings->values();
     MailSetup setup;
     setup.ownAddress = values.email;
