@@ -20,8 +20,8 @@ int main(int argc, char **argv)
     QTemporaryDir received;
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(NIM_PYTHON),
-                 {QStringLiteral(NIM_SMTP_SERVER_SCRIPT), QStringLiteral("--out"), received.path()});
+    server.start(QStringLiteral(NIM_PYTHON), {QStringLiteral(NIM_SMTP_SERVER_SCRIPT), QStringLiteral("--out"),
+                                              received.path(), QStringLiteral("--raw-only")});
     QByteArray line;
     while (!line.endsWith('\n') && server.waitForReadyRead(20000))
         line += server.readLine();

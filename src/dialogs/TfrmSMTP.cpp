@@ -18,8 +18,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace nim {
+
+namespace {
+
+std::function<void(TfrmSMTP &)> &sendDialogRunner()
+{
+    static std::function<void(TfrmSMTP &)> runner;
+    return runner;
+}
+
+} // namespace
 
 TfrmSMTP::TfrmSMTP(MailSetup setup, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -190,7 +201,15 @@ void sendClipByEmail(QWidget &mainWindow, const MailSetup &setup)
     }
     TfrmSMTP dialog(setup, &mainWindow);
     centerOver(dialog, mainWindow);
-    dialog.exec();
+    if (sendDialogRunner())
+        sendDialogRunner()(dialog);
+    else
+        dialog.exec();
+}
+
+std::function<void(TfrmSMTP &)> installSendDialogRunner(std::function<void(TfrmSMTP &)> runner)
+{
+    return std::exchange(sendDialogRunner(), std::move(runner));
 }
 
 } // namespace nim

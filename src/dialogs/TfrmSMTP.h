@@ -73,4 +73,8 @@ private:
 /// otherwise the send dialog is shown modally over `mainWindow`.
 void sendClipByEmail(QWidget &mainWindow, const MailSetup &setup);
 
+/// What shows the send dialog for sendClipByEmail: exec() unless a test puts its own in place (an empty
+/// function: exec() again). Returns the one installed before.
+std::function<void(TfrmSMTP &)> installSendDialogRunner(std::function<void(TfrmSMTP &)> runner);
+
 } // namespace nim

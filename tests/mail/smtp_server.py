@@ -23,8 +23,9 @@ from aiosmtpd.smtp import SMTP, AuthResult
 
 
 class Recorder:
-    def __init__(self, folder):
+    def __init__(self, folder, parse):
         self.folder = folder
+        self.parse = parse
         self.count = 0
 
     def event(self, **fields):
@@ -45,6 +46,10 @@ class Recorder:
         self.count += 1
         raw = envelope.original_content or envelope.content
         base = os.path.join(self.folder, "msg-%d" % self.count)
+        with open(base + ".eml", "wb") as out:
+            out.write(raw)
+        if not self.parse:
+            return "250 Message accepted"
         message = email.message_from_bytes(raw, policy=email.policy.default)
         body = message.get_body(preferencelist=("plain",))
         summary = {
@@ -64,8 +69,6 @@ class Recorder:
                 for part in message.iter_attachments()
             ],
         }
-        with open(base + ".eml", "wb") as out:
-            out.write(raw)
         with open(base + ".json", "w", encoding="utf-8") as out:
             json.dump(summary, out)
         return "250 Message accepted"
@@ -79,9 +82,10 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
+    parser.add_argument("--raw-only", action="store_true", help="keep only the .eml files (for benchmarks)")
     args = parser.parse_args()
 
-    recorder = Recorder(args.out)
+    recorder = Recorder(args.out, not args.raw_only)
     tls_context = None
     if args.cert:
         tls_context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
+#include "dialogs/TfrmSMTP.h"
+#include "mail/MailServer.h"
+#include "platform/BmpCodec.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
@@ -10,7 +13,10 @@
 #include "views/ClipList.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +35,8 @@ private slots:
     void init();
     void cleanup();
     void sendNeedsOwnAddressAndServer();
+    void sendTheSelectedClip_data();
+    void sendTheSelectedClip();
     void postBookmark_data();
     void postBookmark();
 
@@ -97,6 +105,69 @@ void TestMailMainWindow::sendNeedsOwnAddressAndServer()
                                                          "Settings \nbefore you can send email.  Select "
                                                          "Tools/Options and then Internet.")});
     QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::Information);
+}
+
+void TestMailMainWindow::sendTheSelectedClip_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("text clip") << "Text";
+    QTest::newRow("bitmap clip") << "Bitmap";
+}
+
+void TestMailMainWindow::sendTheSelectedClip()
+{
+    QFETCH(QString, type);
+    test::MailServer server;
+    QVERIFY(server.port() > 0);
+    // A password is stored, but without a user name no login is tried.
+    QVERIFY(m_secrets.writeSecret(QStringLiteral("smtppass"), QStringLiteral("kept secret")));
+    start({{QStringLiteral("email"), QStringLiteral("me@example.com")},
+           {QStringLiteral("smtpserver"), server.address()}});
+    QImage picture(23, 17, QImage::Format_RGB32);
+    picture.fill(QColor(10, 120, 240));
+    if (type == u"Bitmap") {
+        Clip clip;
+        clip.categoryId = m_window->categoryTree().DefaultCategoryId();
+        clip.name = QStringLiteral("picture");
+        clip.type = type;
+        const QByteArray content = BmpCodec::write(picture);
+        clip.size = content.size();
+        const qint64 id = m_window->store().clips().insertClipWithContent(clip, content);
+        m_window->clipList().insertClip(id);
+        m_window->clipList().selectClip(id);
+    }
+
+    QString status;
+    const auto previous = installSendDialogRunner([&status](TfrmSMTP &dialog) {
+        dialog.findChild<QComboBox *>(QStringLiteral("cboEmail"))->setCurrentText(QStringLiteral("friend@example.com"));
+        QSignalSpy finished(&dialog, &TfrmSMTP::sendFinished);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnSend"))->click();
+        finished.wait(30000);
+        status = dialog.statusText();
+    });
+    m_window->findChild<QAction *>(QStringLiteral("mnuSMTP"))->trigger();
+    installSendDialogRunner(previous);
+    QCOMPARE(status, QStringLiteral("All Done!"));
+    QCOMPARE(m_boxes.texts(), QStringList());
+
+    const QList<QJsonObject> messages = server.messages();
+    QCOMPARE(messages.size(), 1);
+    const QJsonArray attachments = messages.first().value(QStringLiteral("attachments")).toArray();
+    QCOMPARE(attachments.size(), 1);
+    const QString fileName = attachments.at(0)[QStringLiteral("filename")].toString();
+    const QByteArray data = QByteArray::fromBase64(attachments.at(0)[QStringLiteral("data")].toString().toLatin1());
+    QFile kept(m_dir.filePath(fileName));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(data, kept.readAll());
+    if (type == u"Bitmap") {
+        QCOMPARE(fileName, QStringLiteral("clip.bmp"));
+        QCOMPARE(QImage::fromData(data, "BMP").convertToFormat(QImage::Format_RGB32), picture);
+    } else {
+        QCOMPARE(fileName, QStringLiteral("clip.rtf"));
+        QVERIFY(data.contains("line two & more #tag"));
+    }
+    QCOMPARE(server.events().size(), 0);
+    QFile::remove(m_dir.filePath(QStringLiteral("_emails")));
 }
 
 void TestMailMainWindow::postBookmark_data()
