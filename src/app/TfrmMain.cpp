@@ -13,8 +13,10 @@
 #include "dialogs/TfrmClipProps.h"
 #include "dialogs/TfrmGetComments.h"
 #include "dialogs/TfrmRules.h"
+#include "dialogs/TfrmSMTP.h"
 #include "dialogs/TfrmSplash.h"
 #include "dialogs/UpdateCheck.h"
+#include "mail/BookmarkAddress.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -413,6 +415,7 @@ void TfrmMain::wireCommands()
     on(Command::MergeToFile, [this] { m_output->mergeToFile(m_list->selectedClipIds()); });
     on(Command::SaveAs, [this] { m_output->saveAs(); });
     on(Command::ExportCategoryList, [this] { m_output->exportList(); });
+    on(Command::SendClipByEmail, [this] { mnuSMTPClick(); });
 }
 
 void TfrmMain::wireViews()
@@ -829,6 +832,57 @@ void TfrmMain::CheckforUpdate1Click()
     const QUrl url = CheckforUpdateUrl(m_store, this);
     if (!url.isEmpty())
         launchUrl(url.toString());
+}
+
+void TfrmMain::mnuSMTPClick()
+{
+    const std::optional<Clip> clip = m_store.clips().clip(m_list->currentClipId());
+    if (!clip)
+        return;
+    const SettingsValues &values = m_settings->values();
+    MailSetup setup;
+    setup.ownAddress = values.email;
+    setup.server = values.smtpServer;
+    setup.user = values.smtpUser;
+    setup.password = [this] {
+        return m_settings->smtpPassword();
+    };
+    setup.dataDirectory = m_dataDirectory;
+    setup.attachment = [this, type = clip->type] {
+        return writeClipAttachment(*m_viewer, type, m_dataDirectory);
+    };
+    sendClipByEmail(*this, setup);
+}
+
+void TfrmMain::PostBookmark()
+{
+    const std::optional<Clip> clip = m_store.clips().clip(m_list->currentClipId());
+    if (!clip)
+        return;
+    BookmarkPost post;
+    post.user = m_settings->values().delicious;
+    if (post.user.isEmpty()) {
+        MessageBoxes::current().information(
+            this, programName(),
+            tr("Enter your user name at the bookmarking service (the setting \"%1\") before posting a bookmark.\n"
+               "Select Tools/Options and then Internet.")
+                .arg(setting::kDelicious.name()));
+        return;
+    }
+    post.url = m_list->selectedUrl();
+    post.title = clip->name;
+    post.notes = m_viewer->textEditor().toPlainText();
+    const QString base = setting::kBookmarkURL.read(m_store);
+    const QString address = bookmarkAddress(base, post);
+    if (address.isEmpty()) {
+        MessageBoxes::current().information(
+            this, programName(),
+            tr("No bookmarking service is set up. Store the http or https address that its user names follow as "
+               "the setting \"%1\".")
+                .arg(setting::kBookmarkURL.name()));
+        return;
+    }
+    launchUrl(address);
 }
 
 void TfrmMain::mnuAppendClick()

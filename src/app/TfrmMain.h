@@ -111,6 +111,11 @@ public:
     /// Item Properties: the properties dialog of the focused clip; afterwards the clip hotkeys are read again.
     void mnuPropClick();
     void Find1Click();
+    /// Send Clip by Email: the send dialog for the selected clip.
+    void mnuSMTPClick();
+    /// Posts the selected clip's address, name and text to the bookmarking service by opening its posting
+    /// address. No menu item runs it.
+    void PostBookmark();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

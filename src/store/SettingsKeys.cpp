@@ -35,7 +35,7 @@ constexpr auto kAll = std::to_array<const Key *>(
      &kDblClick, &kClipListFont, &kSizeClipListFont, &kCatFont, &kSizeCatFont, &kCommentFont, &kCommentSize, &kURLColor,
      &kDisableURLs, &kAutoExpand, &kExpandOnStart, &kImageScale, &kWordWrap, &kLivespelling, &kURLLaunch,
      // Internet
-     &kEmail, &kSmtpserver, &kSmtpuser, &kSmtppass, &kDelicious, &kUpdateURL,
+     &kEmail, &kSmtpserver, &kSmtpuser, &kSmtppass, &kDelicious, &kUpdateURL, &kBookmarkURL,
      // Maintenance
      &kBackup, &kNumBaks, &kBakFiles,
      // Markers kept by the program itself

@@ -267,6 +267,7 @@ inline constexpr TextKey kSmtpuser{u"smtpuser",       Store::Table,  u"", Defaul
 inline constexpr TextKey kSmtppass{u"smtppass",       Store::Secret, u"", Default::None, "mail server password, only in the secret store"};
 inline constexpr TextKey kDelicious{u"delicious",     Store::Table,  u"", Default::None, "user name at the bookmarking service"};
 inline constexpr TextKey kUpdateURL{u"UpdateURL",     Store::Table,  u"", Default::None, "address of the update server; empty: Check for Update is not set up"};
+inline constexpr TextKey kBookmarkURL{u"BookmarkURL", Store::Table,  u"", Default::None, "posting address of the bookmarking service, the user name follows it; empty: bookmark posting is not set up"};
 
 // Maintenance
 inline constexpr FlagKey kBackup{u"Backup",           Store::Table, u"",  Default::None,    "make a backup when the program ends"};

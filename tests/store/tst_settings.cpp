@@ -236,6 +236,7 @@ private slots:
         row("ClipboardManager", T, Form::Flag, "1", U);
         row("CapturePrimary", T, Form::Flag, "", N);
         row("XWaylandNotice", T, Form::Flag, "", P);
+        row("BookmarkURL", T, Form::Text, "", N);
         // Every key of the table is listed here.
         QCOMPARE(rows, qsizetype(setting::allKeys().size()));
     }
