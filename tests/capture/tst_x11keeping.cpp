@@ -139,13 +139,16 @@ QProcess *TestX11Keeping::startOwner(const QString &kind, const QVariantMap &tar
     }
     auto *owner = new QProcess;
     m_owners.append(owner);
-    owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (kind == QLatin1String("xclip"))
+    if (kind == QLatin1String("xclip")) {
+        // In the foreground (-quiet), so that ending the process ends the owner; its chatter is dropped.
+        owner->setStandardOutputFile(QProcess::nullDevice());
+        owner->setStandardErrorFile(QProcess::nullDevice());
         owner->start(QStringLiteral("xclip"), arguments);
-    else if (kind == QLatin1String("qt"))
-        owner->start(QStringLiteral(NIM_HANDOVER_SOURCE), arguments);
-    else
-        owner->start(QStringLiteral(NIM_CLIPOWNER), arguments);
+    } else {
+        owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        owner->start(kind == QLatin1String("qt") ? QStringLiteral(NIM_HANDOVER_SOURCE) : QStringLiteral(NIM_CLIPOWNER),
+                     arguments);
+    }
     if (!owner->waitForStarted())
         return nullptr;
     // Our reader has seen the new owner once its change is counted.
@@ -204,7 +207,7 @@ void TestX11Keeping::ownerEnds()
     QProcess *process = startOwner(owner, targets);
     QVERIFY(process);
     if (owner == QLatin1String("qt")) {
-        QVERIFY(process->waitForReadyRead(5000));
+        QVERIFY(QTest::qWaitFor([&] { return process->canReadLine(); }, 5000));
         QCOMPARE(process->readLine().trimmed(), QByteArray("copied"));
     }
     QTRY_COMPARE(clips().size(), kept ? 1 : 0);
