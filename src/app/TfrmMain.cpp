@@ -641,6 +641,7 @@ void TfrmMain::hookClipboard()
 {
     m_monitor = std::make_unique<ClipboardMonitor>(m_platform.clipboard(), *m_pipeline);
     m_monitor->start();
+    applyClipboardSettings();
     m_categoryPanel->setText(m_platform.clipboard().isAvailable() ? tr("Capturing into %1").arg(m_store.databasePath())
                                                                   : tr("The clipboard is not available"));
 }
@@ -654,6 +655,14 @@ void TfrmMain::applyLoadedSettings()
     m_pastePanel->setText(values.vividPaste ? tr("VividPaste On") : QString());
     if (m_pipeline)
         m_pipeline->setCaptureOn(!values.captureOff);
+    applyClipboardSettings();
+}
+
+void TfrmMain::applyClipboardSettings()
+{
+    if (m_monitor)
+        m_monitor->applySettings(m_settings->value(setting::kClipboardManager),
+                                 m_settings->value(setting::kCapturePrimary));
 }
 
 void TfrmMain::clipStored(qint64 clipId, qint64 categoryId, bool appended)

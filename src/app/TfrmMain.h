@@ -78,6 +78,8 @@ public:
     void setCommandEnabled(Command command, bool enabled);
     /// Checks or unchecks every item of a command at once.
     void setCommandChecked(Command command, bool checked);
+    /// Keeps the clipboard and captures the mouse selection as the settings say; runs whenever they are read.
+    void applyClipboardSettings();
     /// Runs a command as its menu item would, through the error guard; a command without a handler does
     /// nothing.
     void runCommand(Command command);

@@ -42,7 +42,7 @@ CapturePipeline::CapturePipeline(ClipStore &store, const Settings &settings, Tex
 
 CapturePipeline::~CapturePipeline() = default;
 
-void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
+bool CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
 {
     // Whatever happens below, the flags of this notification end with it.
     const auto finish = qScopeGuard([this] {
@@ -50,19 +50,46 @@ void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
         m_captureOwnWindow = false;
     });
 
+    // Content the program offered again after its owner ended is no new copy.
     const WindowHandle front = m_desktop.foregroundWindow();
-    if (!gateOpen(front) || snapshot.secret)
-        return;
+    if (!gateOpen(front) || snapshot.secret || snapshot.reoffered)
+        return false;
 
     Candidate candidate;
+    m_repeat = false;
+    m_storedClipId = 0;
     try {
         gatherSource(snapshot, front, candidate);
-        if (readContent(snapshot, candidate))
+        if (readContent(snapshot, candidate)) {
+            candidate.replaceClipId = m_replaceClipId;
             rulesAndStore(candidate);
+        }
     } catch (const std::exception &error) {
         // A failed item is abandoned whole.
         emit captureFailed(errorMessage(error));
+        return false;
     }
+    if (m_storedClipId != 0)
+        return true;
+    return m_repeat && m_lastTextKept;
+}
+
+qint64 CapturePipeline::CaptureSelection(const ClipboardSnapshot &snapshot, qint64 replaceClipId)
+{
+    ClipboardSnapshot text;
+    text.sequence = snapshot.sequence;
+    text.canOpen = snapshot.canOpen;
+    text.secret = snapshot.secret;
+    text.ownedByUs = snapshot.ownedByUs;
+    if (snapshot.isOffered(ClipFormat::UnicodeText) || snapshot.isOffered(ClipFormat::Text)) {
+        text.setOffered(ClipFormat::UnicodeText);
+        text.setOffered(ClipFormat::Text);
+        text.unicodeText = snapshot.unicodeText;
+    }
+    m_replaceClipId = replaceClipId;
+    const auto reset = qScopeGuard([this] { m_replaceClipId = 0; });
+    CaptureClipboard(text);
+    return m_storedClipId;
 }
 
 bool CapturePipeline::gateOpen(WindowHandle front) const
@@ -108,7 +135,14 @@ bool CapturePipeline::isRepeat(const QString &rememberedText)
     if (m_editCache.text() != m_lastClipText)
         return false;
     m_editCache.setText(rememberedText);
+    m_repeat = true;
     return true;
+}
+
+void CapturePipeline::rememberText()
+{
+    m_lastClipText = m_editCache.text();
+    m_lastTextKept = false;
 }
 
 bool CapturePipeline::readRichText(const ClipboardSnapshot &snapshot, Candidate &candidate)
@@ -123,7 +157,7 @@ bool CapturePipeline::readRichText(const ClipboardSnapshot &snapshot, Candidate 
     }
     if (isRepeat(remembered))
         return false;
-    m_lastClipText = m_editCache.text();
+    rememberText();
 
     if (!snapshot.unicodeText) {
         // Rich text without plain text: a picture that came with it is the clip.
@@ -176,7 +210,7 @@ bool CapturePipeline::readFileList(const ClipboardSnapshot &snapshot, Candidate 
     m_editCache.setText(list);
     if (isRepeat(remembered))
         return false;
-    m_lastClipText = m_editCache.text();
+    rememberText();
     candidate.content = m_editCache.serialize();
     candidate.size = candidate.content.size();
     candidate.name = printableText(m_editCache.text(), kNameLength);
@@ -196,7 +230,7 @@ bool CapturePipeline::readPlainText(const ClipboardSnapshot &snapshot, Candidate
     m_editCache.setText(*snapshot.unicodeText);
     if (isRepeat(remembered))
         return false;
-    m_lastClipText = m_editCache.text();
+    rememberText();
     candidate.content = m_editCache.serialize();
     candidate.size = candidate.content.size();
     candidate.name = m_editCache.text().left(kNameLength);
@@ -253,6 +287,18 @@ qint64 CapturePipeline::StoreClip(const Candidate &candidate)
 
     qint64 clipId = 0;
     bool appended = false;
+    if (candidate.replaceClipId != 0) {
+        if (std::optional<Clip> previous = clips.clip(candidate.replaceClipId)) {
+            // A selection that grew: the clip of its shorter form takes the longer text.
+            clips.replaceContent(previous->id, candidate.content);
+            clips.setClipSize(previous->id, candidate.size);
+            previous->name = candidate.name;
+            clips.updateClipProperties(*previous);
+            noteStored(previous->id, candidate.kind);
+            emit clipStored(previous->id, previous->categoryId, true);
+            return previous->id;
+        }
+    }
     if (candidate.kind == ClipKind::Text && m_appendMode) {
         const qint64 last = clips.highestClipId(targetId);
         if (last != 0) {
@@ -284,8 +330,17 @@ qint64 CapturePipeline::StoreClip(const Candidate &candidate)
     } else if (!candidate.notes.isEmpty()) {
         clips.setClipNotes(clipId, candidate.notes);
     }
+    noteStored(clipId, candidate.kind);
     emit clipStored(clipId, targetId, appended);
     return clipId;
+}
+
+void CapturePipeline::noteStored(qint64 clipId, ClipKind kind)
+{
+    m_storedClipId = clipId;
+    m_lastStoredClipId = clipId;
+    if (!isPicture(kind))
+        m_lastTextKept = true;
 }
 
 } // namespace nim

@@ -45,18 +45,26 @@ public:
         QString name;
         QString window;
         QString address;
-        QString notes;         ///< stored as the clip's notes unless the comments prompt is shown
-        qint64 categoryId = 0; ///< where the clip goes
-        bool prompt = false;   ///< ask for comments after storing
-        QString pasteWindow;   ///< the paste window a rule chose; nothing pastes into it yet
+        QString notes;            ///< stored as the clip's notes unless the comments prompt is shown
+        qint64 categoryId = 0;    ///< where the clip goes
+        bool prompt = false;      ///< ask for comments after storing
+        QString pasteWindow;      ///< the paste window a rule chose; nothing pastes into it yet
+        qint64 replaceClipId = 0; ///< a text clip whose content this text replaces instead of adding a clip
     };
 
     CapturePipeline(ClipStore &store, const Settings &settings, TextBuffer &editCache, PictureBuffer &imageCache,
                     Desktop &desktop, CaptureRules &rules, Hooks hooks, QObject *parent = nullptr);
     ~CapturePipeline() override;
 
-    /// Captures the change described by `snapshot` (the clipboard as it was at that change).
-    void CaptureClipboard(const ClipboardSnapshot &snapshot);
+    /// Captures the change described by `snapshot` (the clipboard as it was at that change). True when its
+    /// content is kept: stored as a clip, or a repeat of the last text, which was stored.
+    bool CaptureClipboard(const ClipboardSnapshot &snapshot);
+    /// Captures a mouse selection as a text clip (its other formats are ignored). With `replaceClipId` set, the
+    /// text replaces that clip's content, name and size instead of adding a clip. Returns the id of the clip
+    /// stored or replaced; 0 when nothing was stored.
+    qint64 CaptureSelection(const ClipboardSnapshot &snapshot, qint64 replaceClipId = 0);
+    /// The clip the last capture stored, appended to or replaced; 0 before the first.
+    qint64 lastStoredClipId() const { return m_lastStoredClipId; }
 
     /// Stores a text handed to the program (not copied) as a clip the way a copied text is stored: the
     /// repeat and size tests and the capture rules apply, as if it was copied in a window titled `window`.
@@ -74,7 +82,11 @@ public:
     void setCaptureOwnWindow() { m_captureOwnWindow = true; }
 
     const QString &lastClipText() const { return m_lastClipText; }
-    void setLastClipText(const QString &text) { m_lastClipText = text; }
+    void setLastClipText(const QString &text)
+    {
+        m_lastClipText = text;
+        m_lastTextKept = true;
+    }
 
     void setCaptureOn(bool on) { m_captureOn = on; }
     bool captureOn() const { return m_captureOn; }
@@ -99,6 +111,8 @@ private:
     bool readFileList(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool readPlainText(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool isRepeat(const QString &rememberedText);
+    void rememberText();
+    void noteStored(qint64 clipId, ClipKind kind);
     qint64 rulesAndStore(Candidate &candidate);
 
     ClipStore &m_store;
@@ -116,6 +130,11 @@ private:
     bool m_appendMode = false;
     qint64 m_defaultCategoryId = 0;
     QString m_lastClipText;
+    bool m_lastTextKept = false; ///< the text in m_lastClipText was stored (not dropped by size or rules)
+    bool m_repeat = false;       ///< the current capture ended as a repeat of the last text
+    qint64 m_replaceClipId = 0;  ///< the clip the current selection capture replaces
+    qint64 m_storedClipId = 0;   ///< what the current capture stored
+    qint64 m_lastStoredClipId = 0;
 };
 
 } // namespace nim

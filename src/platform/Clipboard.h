@@ -34,6 +34,7 @@ struct ClipboardSnapshot
     bool canOpen = true;    ///< false when the clipboard could not be read at all
     bool secret = false;    ///< a password manager marked the content as secret: never store it
     bool ownedByUs = false; ///< the content was written by this program
+    bool reoffered = false; ///< this program put back content whose owner had ended: no new copy
     quint32 offered = 0;    ///< bit set of ClipFormat values announced by the owner
 
     /// Data that could be obtained; an empty optional means "offered but cannot be obtained" (or not offered).
@@ -84,9 +85,23 @@ public:
     /// Offers the content on the clipboard; this is itself a change and is notified like any other.
     virtual PlatformResult write(const ClipboardContent &content) = 0;
 
+    // Keeping the clipboard and watching the mouse selection.
+
+    /// Takes (or gives up) the clipboard-manager role: content that programs hand over when they end is kept,
+    /// and kept content is offered again when its owner ends without handing it over.
+    virtual void setManagerEnabled(bool on) = 0;
+    /// The content of change `sequence` was kept by capture; only such content is ever offered again (never a
+    /// secret, never content capture skipped). Ignored when a newer change has happened since.
+    virtual void keepForReoffer(quint32 sequence) = 0;
+    /// Starts or stops watching the mouse selection; `selectionSettled` is emitted only while watching.
+    virtual void setSelectionWatched(bool on) = 0;
+
 signals:
     /// Emitted once per clipboard change, on the UI thread, with the content fetched for it.
     void changed(const nim::ClipboardSnapshot &snapshot);
+    /// The mouse selection settled (the button was released and the selection stayed unchanged for a moment),
+    /// with its content.
+    void selectionSettled(const nim::ClipboardSnapshot &snapshot);
 };
 
 } // namespace nim

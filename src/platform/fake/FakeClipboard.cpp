@@ -62,6 +62,33 @@ ClipboardSnapshot FakeClipboard::snapshotOf(const ClipboardContent &content)
     return snapshot;
 }
 
+void FakeClipboard::keepForReoffer(quint32 sequence)
+{
+    if (sequence == m_sequence)
+        m_kept = sequence;
+}
+
+bool FakeClipboard::simulateOwnerGone()
+{
+    if (!m_managerEnabled || m_kept == 0 || m_kept != m_sequence || m_current.ownedByUs)
+        return false;
+    ClipboardSnapshot again = m_current;
+    again.ownedByUs = true;
+    again.reoffered = true;
+    publish(again);
+    m_kept = m_sequence;
+    return true;
+}
+
+void FakeClipboard::simulateSelection(const QString &text)
+{
+    if (!m_selectionWatched)
+        return;
+    ClipboardContent content;
+    content.plainText = text;
+    emit selectionSettled(snapshotOf(content));
+}
+
 void FakeClipboard::publish(ClipboardSnapshot snapshot)
 {
     snapshot.sequence = ++m_sequence;

@@ -32,6 +32,19 @@ public:
     /// The snapshot that a copy of `content` gives: formats offered as the desktop would announce them.
     static ClipboardSnapshot snapshotOf(const ClipboardContent &content);
 
+    void setManagerEnabled(bool on) override { m_managerEnabled = on; }
+    void keepForReoffer(quint32 sequence) override;
+    void setSelectionWatched(bool on) override { m_selectionWatched = on; }
+    bool managerEnabled() const { return m_managerEnabled; }
+    bool selectionWatched() const { return m_selectionWatched; }
+    /// The sequence number of the content capture kept for offering again (0 = none).
+    quint32 keptSequence() const { return m_kept; }
+    /// The program that owns the clipboard ends: with the role on and the content kept, the content is offered
+    /// again as the X11 adapter does (a change marked `reoffered`). True when it was offered again.
+    bool simulateOwnerGone();
+    /// The user selects text with the mouse and lets go: `selectionSettled` is emitted while watched.
+    void simulateSelection(const QString &text);
+
 private:
     void publish(ClipboardSnapshot snapshot);
 
@@ -40,6 +53,9 @@ private:
     ClipboardSnapshot m_current;
     QList<ClipboardContent> m_writes;
     QString m_writeFailure;
+    bool m_managerEnabled = false;
+    bool m_selectionWatched = false;
+    quint32 m_kept = 0;
 };
 
 } // namespace nim

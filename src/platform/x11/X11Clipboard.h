@@ -2,7 +2,12 @@
 
 #include "platform/Clipboard.h"
 
+#include <QByteArrayList>
+#include <QTimer>
+
 #include <memory>
+
+class QMimeData;
 
 namespace nim {
 
@@ -24,15 +29,41 @@ public:
     quint32 sequenceNumber() const override { return m_sequence; }
     PlatformResult write(const ClipboardContent &content) override;
 
+    void setManagerEnabled(bool on) override;
+    void keepForReoffer(quint32 sequence) override;
+    void setSelectionWatched(bool on) override;
+
     /// Transfers larger than this many bytes count as "cannot be obtained" (default 64 MiB).
     void setSizeLimit(qint64 bytes);
 
+    /// How long the mouse selection must stay unchanged, with the buttons up, before it is read.
+    static constexpr int kSelectionSettleMs = 300;
+
 private:
     void takeSnapshot(const nim::ClipboardSnapshot &snapshot, bool initial);
+    void ownerGone();
+    void takeHandOver(const QByteArrayList &targets, const QByteArrayList &data);
+    void selectionOwnerChanged();
+    void checkSelectionSettled();
+    bool pointerButtonDown() const;
 
+    X11Context &m_context;
     std::unique_ptr<X11SelectionReader> m_reader;
     ClipboardSnapshot m_current;
     quint32 m_sequence = 0;
+
+    // The clipboard-manager role.
+    bool m_managerEnabled = false;
+    quint32 m_kept = 0;           ///< the change whose content capture kept
+    quint32 m_handOverChange = 0; ///< the change whose content was handed over (0 = none)
+    QByteArrayList m_handOverTargets;
+    QByteArrayList m_handOverData;
+    bool m_reofferPending = false; ///< our next own change is content offered again
+
+    // The mouse selection.
+    std::unique_ptr<X11SelectionReader> m_selectionReader;
+    QTimer m_settle;
+    bool m_buttonWasDown = false;
 };
 
 } // namespace nim

@@ -18,6 +18,8 @@ namespace {
 
 /// A whole change may not take longer than this, however slowly an owner keeps feeding an incremental transfer.
 constexpr std::chrono::seconds kChangeBudget{20};
+/// Reading what a program hands over when it ends may not take longer than this: it waits only a few seconds.
+constexpr std::chrono::milliseconds kHandOverBudget{3500};
 
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, void (*)(void *)>;
@@ -30,10 +32,11 @@ ReplyPtr<Reply> adopt(Reply *reply)
 
 } // namespace
 
-X11SelectionReader::X11SelectionReader(quint32 ownIdBase, quint32 ownIdMask, QObject *parent)
+X11SelectionReader::X11SelectionReader(quint32 ownIdBase, quint32 ownIdMask, Selection selection, QObject *parent)
     : QObject(parent)
     , m_ownIdBase(ownIdBase)
     , m_ownIdMask(ownIdMask)
+    , m_which(selection)
 {
     m_connected = openConnection();
 }
@@ -50,13 +53,30 @@ bool X11SelectionReader::start()
     return true;
 }
 
-X11SelectionReader::~X11SelectionReader()
+void X11SelectionReader::setManagerEnabled(bool on)
 {
-    m_stop = true;
+    m_managerWanted = on;
+    wake();
+}
+
+void X11SelectionReader::readNow()
+{
+    m_readWanted = true;
+    wake();
+}
+
+void X11SelectionReader::wake()
+{
     if (m_wakeFd >= 0) {
         const quint64 one = 1;
         [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
     }
+}
+
+X11SelectionReader::~X11SelectionReader()
+{
+    m_stop = true;
+    wake();
     if (m_thread.joinable())
         m_thread.join();
     if (m_connection)
@@ -92,20 +112,29 @@ bool X11SelectionReader::openConnection()
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screens.data->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventMask);
 
-    m_clipboard = intern("CLIPBOARD");
+    m_selection = m_which == Selection::Clipboard ? intern("CLIPBOARD") : xcb_atom_t(XCB_ATOM_PRIMARY);
     m_targets = intern("TARGETS");
     m_incr = intern("INCR");
     // Each change is read into its own property, so a late answer to an abandoned request cannot pass for data.
     for (unsigned i = 0; i < std::size(m_properties); ++i)
         m_properties[i] = intern(QByteArray("NIMBRELLE_SELECTION_" + QByteArray::number(i)).constData());
 
-    xcb_xfixes_select_selection_input(m_connection, m_window, m_clipboard,
-                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    uint32_t selectionEvents = XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER;
+    if (m_which == Selection::Clipboard) {
+        m_manager = intern("CLIPBOARD_MANAGER");
+        m_saveTargets = intern("SAVE_TARGETS");
+        m_timestamp = intern("TIMESTAMP");
+        m_stamp = intern("NIMBRELLE_TIME");
+        // An owner that ends leaves the clipboard empty: the manager role offers the content again then.
+        selectionEvents |= XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE;
+    }
+    xcb_xfixes_select_selection_input(m_connection, m_window, m_selection, selectionEvents);
     auto owner =
-        adopt(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
+        adopt(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr));
     if (!owner)
         return false;
-    if (owner->owner != XCB_NONE)
+    if (owner->owner != XCB_NONE && m_which == Selection::Clipboard)
         m_pending.push_back({owner->owner, XCB_CURRENT_TIME, true});
 
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -129,7 +158,9 @@ void X11SelectionReader::run()
 {
     while (!m_stop && !xcb_connection_has_error(m_connection)) {
         if (m_pending.empty()) {
-            if (EventPtr event = waitForEvent(std::chrono::steady_clock::time_point::max()))
+            if (serveDeferred())
+                continue;
+            if (EventPtr event = waitForEvent(std::chrono::steady_clock::time_point::max(), true))
                 takeChangeEvent(event.get());
             continue;
         }
@@ -161,6 +192,7 @@ void X11SelectionReader::readChange(const Change &change)
     }
     m_property = m_properties[m_propertyTurn++ % std::size(m_properties)];
     m_changeDeadline = std::chrono::steady_clock::now() + kChangeBudget;
+    m_superseded = false;
     // Our own UI thread answers for our own content; it may be busy for a moment, but it will answer, and only
     // this worker waits for it.
     m_requestTimeout = std::chrono::milliseconds(snapshot.ownedByUs ? kOwnRequestTimeoutMs : kRequestTimeoutMs);
@@ -198,6 +230,9 @@ void X11SelectionReader::readChange(const Change &change)
                 fetched.insert(text, std::nullopt);
         }
     }
+    // A mouse selection that changed while it was read is read again once it settles.
+    if (m_superseded && m_which == Selection::Primary)
+        return;
     ClipboardSnapshot read = clipformat::buildSnapshot(plan, fetched);
     read.ownedByUs = snapshot.ownedByUs;
     emit changeRead(read, change.initial);
@@ -208,7 +243,7 @@ X11SelectionReader::Fetch X11SelectionReader::fetch(xcb_atom_t target, xcb_times
     if (target == XCB_NONE)
         return Fetch::Refused;
     xcb_delete_property(m_connection, m_window, m_property);
-    xcb_convert_selection(m_connection, m_window, m_clipboard, target, m_property, time);
+    xcb_convert_selection(m_connection, m_window, m_selection, target, m_property, time);
     const auto deadline = requestDeadline();
     for (;;) {
         EventPtr event = waitForEvent(deadline);
@@ -219,7 +254,7 @@ X11SelectionReader::Fetch X11SelectionReader::fetch(xcb_atom_t target, xcb_times
         if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
             continue;
         const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
-        if (notify->requestor != m_window || notify->selection != m_clipboard || notify->target != target)
+        if (notify->requestor != m_window || notify->selection != m_selection || notify->target != target)
             continue;
         // Answers carry the time of their request: one with another time belongs to an abandoned request.
         if (time != XCB_CURRENT_TIME && notify->time != XCB_CURRENT_TIME && notify->time != time)
@@ -297,7 +332,8 @@ X11SelectionReader::Fetch X11SelectionReader::readProperty(QByteArray *data, xcb
     return Fetch::Ok;
 }
 
-X11SelectionReader::EventPtr X11SelectionReader::waitForEvent(std::chrono::steady_clock::time_point deadline)
+X11SelectionReader::EventPtr X11SelectionReader::waitForEvent(std::chrono::steady_clock::time_point deadline,
+                                                              bool returnOnWake)
 {
     using namespace std::chrono;
     xcb_flush(m_connection);
@@ -321,18 +357,226 @@ X11SelectionReader::EventPtr X11SelectionReader::waitForEvent(std::chrono::stead
         if (fds[1].revents & POLLIN) {
             quint64 count = 0;
             [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &count, sizeof count);
+            if (returnOnWake)
+                return EventPtr(nullptr, std::free);
         }
     }
 }
 
 bool X11SelectionReader::takeChangeEvent(const xcb_generic_event_t *event)
 {
-    if ((event->response_type & 0x7f) != m_xfixesEvent)
+    const uint8_t type = event->response_type & 0x7f;
+    // Requests to the clipboard manager wait until no change is being read.
+    if (type == XCB_SELECTION_REQUEST) {
+        m_requests.push_back(*reinterpret_cast<const xcb_selection_request_event_t *>(event));
+        return false;
+    }
+    if (type == XCB_SELECTION_CLEAR) {
+        const auto *clear = reinterpret_cast<const xcb_selection_clear_event_t *>(event);
+        if (clear->selection == m_manager && m_manager != XCB_NONE)
+            m_managerOwned = false;
+        return false;
+    }
+    if (type != m_xfixesEvent)
         return false;
     const auto *notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t *>(event);
-    if (notify->selection != m_clipboard || notify->subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
+    if (notify->selection != m_selection)
         return false;
+    if (notify->subtype == XCB_XFIXES_SELECTION_EVENT_SELECTION_WINDOW_DESTROY ||
+        notify->subtype == XCB_XFIXES_SELECTION_EVENT_SELECTION_CLIENT_CLOSE) {
+        m_ownerGone = true;
+        return false;
+    }
+    if (notify->subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
+        return false;
+    m_superseded = true;
+    m_ownerGone = false;
+    if (m_which == Selection::Primary) {
+        emit ownerChanged();
+        return true;
+    }
     m_pending.push_back({notify->owner, notify->selection_timestamp, false});
+    return true;
+}
+
+bool X11SelectionReader::serveDeferred()
+{
+    if (m_managerWanted != m_managerOwned && m_manager != XCB_NONE && !m_managerRefused) {
+        updateManagerRole();
+        return true;
+    }
+    if (!m_managerWanted)
+        m_managerRefused = false;
+    if (!m_requests.empty()) {
+        const xcb_selection_request_event_t request = m_requests.front();
+        m_requests.pop_front();
+        answerManagerRequest(request);
+        return true;
+    }
+    if (m_readWanted.exchange(false)) {
+        m_pending.push_back({currentOwner(), XCB_CURRENT_TIME, false});
+        return true;
+    }
+    if (m_ownerGone) {
+        m_ownerGone = false;
+        // Only when nobody took the clipboard in the meantime.
+        if (currentOwner() == XCB_NONE)
+            emit ownerGone();
+        return true;
+    }
+    return false;
+}
+
+xcb_window_t X11SelectionReader::currentOwner()
+{
+    auto owner =
+        adopt(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr));
+    return owner ? owner->owner : XCB_NONE;
+}
+
+xcb_timestamp_t X11SelectionReader::serverTime()
+{
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, m_stamp, XCB_ATOM_STRING, 8, 0, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+    while (EventPtr event = waitForEvent(deadline)) {
+        takeChangeEvent(event.get());
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            continue;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+        if (notify->window == m_window && notify->atom == m_stamp)
+            return notify->time;
+    }
+    return XCB_CURRENT_TIME;
+}
+
+void X11SelectionReader::updateManagerRole()
+{
+    if (!m_managerWanted) {
+        xcb_set_selection_owner(m_connection, XCB_NONE, m_manager, m_managerTime);
+        xcb_flush(m_connection);
+        m_managerOwned = false;
+        return;
+    }
+    // Only one clipboard manager can run; one that is already there keeps its role.
+    auto managerOwner =
+        adopt(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_manager), nullptr));
+    if (!managerOwner || managerOwner->owner != XCB_NONE) {
+        m_managerRefused = true;
+        return;
+    }
+    m_managerTime = serverTime();
+    xcb_set_selection_owner(m_connection, m_window, m_manager, m_managerTime);
+    auto owner =
+        adopt(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_manager), nullptr));
+    if (!owner || owner->owner != m_window) {
+        m_managerRefused = true;
+        return;
+    }
+    m_managerOwned = true;
+    // Announce the new manager to whoever waits for one (ICCCM: MANAGER client message on the root).
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = screen->root;
+    message.type = intern("MANAGER");
+    message.data.data32[0] = m_managerTime;
+    message.data.data32[1] = m_manager;
+    message.data.data32[2] = m_window;
+    xcb_send_event(m_connection, 0, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
+void X11SelectionReader::answerManagerRequest(const xcb_selection_request_event_t &request)
+{
+    // Very old clients leave the property out: the target names it then.
+    const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
+    bool answered = false;
+    if (request.selection == m_manager && m_managerOwned && request.owner == m_window) {
+        if (request.target == m_targets) {
+            const xcb_atom_t targets[] = {m_targets, m_saveTargets, m_timestamp};
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
+                                uint32_t(std::size(targets)), targets);
+            answered = true;
+        } else if (request.target == m_timestamp) {
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_INTEGER, 32,
+                                1, &m_managerTime);
+            answered = true;
+        } else if (request.target == m_saveTargets) {
+            answered = saveTargets(request);
+        }
+    }
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = answered ? property : XCB_NONE;
+    xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&notify));
+    xcb_flush(m_connection);
+}
+
+bool X11SelectionReader::saveTargets(const xcb_selection_request_event_t &request)
+{
+    // The program that ends waits for our answer only a few seconds (Qt: 5 s), and it must still be there while
+    // we read.
+    m_property = m_properties[m_propertyTurn++ % std::size(m_properties)];
+    m_changeDeadline = std::chrono::steady_clock::now() + kHandOverBudget;
+    m_requestTimeout = std::chrono::milliseconds(kRequestTimeoutMs);
+    m_superseded = false;
+
+    // The targets to keep are named in the request's property; without one, all the owner offers.
+    QList<xcb_atom_t> atoms;
+    if (request.property != XCB_NONE) {
+        auto listed = adopt(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, request.requestor, request.property, XCB_ATOM_ATOM, 0, 4096), nullptr));
+        if (listed && listed->type == XCB_ATOM_ATOM && listed->format == 32) {
+            const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(listed.get()));
+            atoms = QList<xcb_atom_t>(values, values + xcb_get_property_value_length(listed.get()) / 4);
+        }
+    }
+    if (atoms.isEmpty()) {
+        QByteArray targetList;
+        if (fetch(m_targets, XCB_CURRENT_TIME, &targetList) != Fetch::Ok)
+            return false;
+        atoms = QList<xcb_atom_t>(targetList.size() / qsizetype(sizeof(xcb_atom_t)));
+        std::memcpy(atoms.data(), targetList.constData(), size_t(atoms.size()) * sizeof(xcb_atom_t));
+    }
+    const QList<QByteArray> names = atomNames(atoms);
+
+    // A secret is never kept: nothing of it is read.
+    const clipformat::TargetPlan plan = clipformat::planTargets(names);
+    if (!plan.secretHint.isEmpty()) {
+        QByteArray hint;
+        const Fetch result = fetch(atoms.at(names.indexOf(plan.secretHint)), XCB_CURRENT_TIME, &hint);
+        if (result != Fetch::Ok || clipformat::isSecretHint(hint))
+            return false;
+    }
+
+    QByteArrayList targets;
+    QByteArrayList data;
+    qint64 total = 0;
+    for (qsizetype i = 0; i < atoms.size(); ++i) {
+        const QByteArray &name = names.at(i);
+        if (name.isEmpty() || clipformat::isMetaTarget(name) || targets.contains(name))
+            continue;
+        QByteArray bytes;
+        const Fetch result = fetch(atoms.at(i), XCB_CURRENT_TIME, &bytes);
+        if (result == Fetch::Stopped || result == Fetch::Superseded || result == Fetch::TimedOut)
+            break;
+        if (result != Fetch::Ok || total + bytes.size() > m_sizeLimit)
+            continue;
+        total += bytes.size();
+        targets.append(name);
+        data.append(std::move(bytes));
+    }
+    if (targets.isEmpty() || m_superseded)
+        return false;
+    emit handedOver(targets, data);
     return true;
 }
 
