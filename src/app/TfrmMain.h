@@ -32,6 +32,8 @@ class ClipViewer;
 class ClipboardMonitor;
 class PictureBuffer;
 class Platform;
+class ScreenCapture;
+class SourceDetection;
 class SecretStore;
 class Settings;
 class TextBuffer;
@@ -112,6 +114,7 @@ private:
     void openStore();
     void buildCategories();
     void hookClipboard();
+    void buildScreenCapture();
     void applyLoadedSettings();
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
@@ -135,6 +138,8 @@ private:
     std::unique_ptr<ClipTransforms> m_transforms;
     std::unique_ptr<ClipFind> m_find;
     std::unique_ptr<ClipPrinting> m_printing;
+    std::unique_ptr<SourceDetection> m_sourceDetection;
+    std::unique_ptr<ScreenCapture> m_screenCapture;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;
