@@ -146,6 +146,12 @@ public:
                          m_url};
         if (::geteuid() == 0)
             args.prepend(QStringLiteral("--no-sandbox"));
+        // Chromium shows itself on the accessibility bus only when accessibility is on at its start.
+        run(QStringLiteral("dbus-send"),
+            {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
+             QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+             QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
+             QStringLiteral("variant:boolean:true")});
         m_browser.start(chromium, args);
         QDeadlineTimer deadline(90000);
         while (!m_window && !deadline.hasExpired()) {

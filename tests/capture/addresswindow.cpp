@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <limits>
 
 int main(int argc, char **argv)
 {
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     }
     auto *field = new QLineEdit;
     field->setAccessibleName(QStringLiteral("Address"));
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setText(args.at(2) + QString(longField, QLatin1Char('x')));
     layout->addWidget(field);
     auto *page = new QTextEdit;

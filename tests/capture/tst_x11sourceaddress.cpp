@@ -54,6 +54,19 @@ private:
     qint64 m_longest = 0;
 };
 
+/// Turns accessibility on in the session, as a desktop with a screen reader has it: Chromium shows itself on
+/// the accessibility bus only when it is on at its start.
+bool enableAccessibility()
+{
+    QProcess send;
+    send.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
+                QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
+                QStringLiteral("variant:boolean:true")});
+    return send.waitForFinished(10000) && send.exitCode() == 0;
+}
+
 QProcessEnvironment accessibleEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -102,6 +115,7 @@ void TestX11SourceAddress::initTestCase()
     m_platform = createPlatform();
     QCOMPARE(m_platform->name(), QStringLiteral("x11"));
     QVERIFY(m_platform->browserAddress().isAvailable());
+    QVERIFY(enableAccessibility());
 }
 
 void TestX11SourceAddress::init()
