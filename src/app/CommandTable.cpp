@@ -91,8 +91,8 @@ const CommandItem kItems[] = {
     {P::MainMenu, kTools, C::AppendClips, "mnuAppend", QT_TRANSLATE_NOOP("Commands", "&Append Clips"), nullptr, nullptr, nullptr, true},
     {P::MainMenu, kTools, C::LaunchUrlOnSelect, "mnuLaunchOnSelect", QT_TRANSLATE_NOOP("Commands", "Launch &URL on Select"), nullptr, nullptr, nullptr, true},
     {P::MainMenu, kTools, C::Count, nullptr, nullptr, nullptr, nullptr},
-    {P::MainMenu, kTools, C::CaptureScreen, "mnuCaptureScreen", QT_TRANSLATE_NOOP("Commands", "Capture Screen"), "Shift+F12", nullptr},
-    {P::MainMenu, kTools, C::CaptureScreenArea, "mnuCaptureArea", QT_TRANSLATE_NOOP("Commands", "Capture Screen Area"), "Ctrl+Shift+F12", nullptr},
+    {P::MainMenu, kTools, C::CaptureScreen, "mnuCaptureScreen", QT_TRANSLATE_NOOP("Commands", "Capture Screen"), "Shift+F12", QT_TRANSLATE_NOOP("Commands", "|Copies entire screen")},
+    {P::MainMenu, kTools, C::CaptureScreenArea, "mnuCaptureArea", QT_TRANSLATE_NOOP("Commands", "Capture Screen Area"), "Ctrl+Shift+F12", QT_TRANSLATE_NOOP("Commands", "|Copy a part of the screen")},
     {P::MainMenu, kTools, C::Count, nullptr, nullptr, nullptr, nullptr},
     {P::MainMenu, kTools, C::Options, "mnuOptions", QT_TRANSLATE_NOOP("Commands", "&Options ..."), nullptr, nullptr, "preferences-system"},
 

@@ -3,12 +3,15 @@
 #include "app/CommandLine.h"
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
+#include "capture/ScreenCapture.h"
 #include "capture/SoundPlayer.h"
+#include "capture/SourceDetection.h"
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/ErrorGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsController.h"
+#include "dialogs/ScreenAreaPicker.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmClipProps.h"
 #include "dialogs/TfrmGetComments.h"
@@ -416,6 +419,14 @@ void TfrmMain::wireCommands()
     on(Command::SaveAs, [this] { m_output->saveAs(); });
     on(Command::ExportCategoryList, [this] { m_output->exportList(); });
     on(Command::SendClipByEmail, [this] { mnuSMTPClick(); });
+    on(Command::CaptureScreen, [this] {
+        if (m_screenCapture)
+            m_screenCapture->CaptureScreen1Click();
+    });
+    on(Command::CaptureScreenArea, [this] {
+        if (m_screenCapture)
+            m_screenCapture->CaptureScreenArea1Click();
+    });
 }
 
 void TfrmMain::wireViews()
@@ -494,6 +505,7 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     buildCategories();
     hookClipboard();
     registerHotkeys();
+    buildScreenCapture();
     if (m_splash)
         m_splash->setProgress(90);
     updateTrashCommand();
@@ -531,6 +543,7 @@ void TfrmMain::FormCloseQuery()
     if (m_hotkeyManager)
         m_hotkeyManager->unregisterAll();
     m_monitor.reset();
+    m_sourceDetection.reset(); // no late address may reach a closed store
     m_store.close();
 }
 
@@ -617,9 +630,29 @@ void TfrmMain::buildCategories()
     m_editCache = std::make_unique<TextBuffer>();
     m_imageCache = std::make_unique<PictureBuffer>();
 
-    CapturePipeline::Hooks hooks;
-    hooks.isMainWindow = [this](WindowHandle window) {
+    const auto isMainWindow = [this](WindowHandle window) {
         return window != 0 && window == WindowHandle(winId());
+    };
+    SourceDetection::Hooks sourceHooks;
+    sourceHooks.isMainWindow = isMainWindow;
+    m_sourceDetection = std::make_unique<SourceDetection>(m_store, *m_settings, m_platform.desktop(),
+                                                          m_platform.browserAddress(), sourceHooks);
+    connect(m_sourceDetection.get(), &SourceDetection::clipAddressChanged, this,
+            [this](qint64 clipId) { m_list->refreshClip(clipId); });
+    connect(m_sourceDetection.get(), &SourceDetection::correctionFailed, this,
+            [this](const QString &message) { showError(this, message); });
+
+    CapturePipeline::Hooks hooks;
+    hooks.isMainWindow = isMainWindow;
+    SourceDetection *source = m_sourceDetection.get();
+    hooks.sourceAddress = [source](const QString &address, const QString &window, WindowHandle front) {
+        return source->SourceAddress(address, window, front);
+    };
+    hooks.pauseTimer = [source] {
+        source->captureStarted();
+    };
+    hooks.resumeTimer = [source] {
+        source->captureEnded();
     };
     hooks.askComments = [] {
         return TfrmGetComments::ask();
@@ -633,7 +666,29 @@ void TfrmMain::buildCategories()
     m_pipeline->setCaptureOn(!m_settings->values().captureOff);
     m_pipeline->setAppendMode(actions(Command::AppendClips).first()->isChecked());
     connect(m_pipeline.get(), &CapturePipeline::clipStored, this, &TfrmMain::clipStored);
+    connect(m_pipeline.get(), &CapturePipeline::clipStored, source, &SourceDetection::clipStored);
     connect(m_pipeline.get(), &CapturePipeline::captureFailed, this,
+            [this](const QString &message) { showError(this, message); });
+}
+
+void TfrmMain::buildScreenCapture()
+{
+    ScreenCapture::Hooks hooks;
+    hooks.hideMainWindow = [this] {
+        mnuHideClick();
+    };
+    hooks.showMainWindow = [this] {
+        systrayDefaultFunction();
+    };
+    hooks.pickArea = [](const QImage &still, const QRect &desktop, ScreenCapture::AreaChosen done) {
+        auto *picker = new ScreenAreaPicker(still, desktop);
+        connect(picker, &ScreenAreaPicker::picked, picker, [done](const QRect &area) { done(area); });
+        connect(picker, &ScreenAreaPicker::dismissed, picker, [done] { done(std::nullopt); });
+        picker->start();
+    };
+    m_screenCapture =
+        std::make_unique<ScreenCapture>(m_platform.screenPictures(), m_platform.clipboard(), *m_pipeline, hooks);
+    connect(m_screenCapture.get(), &ScreenCapture::failed, this,
             [this](const QString &message) { showError(this, message); });
 }
 

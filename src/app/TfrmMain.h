@@ -38,6 +38,8 @@ class ClipViewer;
 class ClipboardMonitor;
 class PictureBuffer;
 class Platform;
+class ScreenCapture;
+class SourceDetection;
 class SecretStore;
 class Settings;
 class TextBuffer;
@@ -138,6 +140,7 @@ private:
     void buildCategories();
     void hookClipboard();
     void registerHotkeys();
+    void buildScreenCapture();
     void applyLoadedSettings();
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
@@ -165,6 +168,8 @@ private:
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
     std::function<int(TfrmClipProps &)> m_runClipProps;
     std::unique_ptr<ClipOutput> m_output;
+    std::unique_ptr<SourceDetection> m_sourceDetection;
+    std::unique_ptr<ScreenCapture> m_screenCapture;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

@@ -44,8 +44,12 @@ CapturePipeline::~CapturePipeline() = default;
 
 bool CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
 {
-    // Whatever happens below, the flags of this notification end with it.
+    if (m_hooks.pauseTimer)
+        m_hooks.pauseTimer();
+    // Whatever happens below, the flags of this notification end with it and polling resumes.
     const auto finish = qScopeGuard([this] {
+        if (m_hooks.resumeTimer)
+            m_hooks.resumeTimer();
         m_selfCopy = false;
         m_captureOwnWindow = false;
     });
@@ -110,6 +114,8 @@ void CapturePipeline::gatherSource(const ClipboardSnapshot &snapshot, WindowHand
         candidate.notes = source.notes;
         candidate.address = source.address;
     }
+    if (m_hooks.sourceAddress)
+        candidate.address = m_hooks.sourceAddress(candidate.address, candidate.window, front);
 }
 
 bool CapturePipeline::readContent(const ClipboardSnapshot &snapshot, Candidate &candidate)

@@ -31,7 +31,10 @@ public:
     /// What the pipeline asks of the rest of the program; every hook may be left empty.
     struct Hooks
     {
-        std::function<bool(WindowHandle)> isMainWindow;      ///< the window is the main window
+        std::function<bool(WindowHandle)> isMainWindow; ///< the window is the main window
+        std::function<QString(const QString &address, const QString &window, WindowHandle front)> sourceAddress;
+        std::function<void()> pauseTimer; ///< stop address polling during a capture
+        std::function<void()> resumeTimer;
         std::function<std::optional<QString>()> askComments; ///< the comments prompt; empty when cancelled
         std::function<void(const QString &file)> playSound;
     };

@@ -6,10 +6,12 @@
 
 namespace nim {
 
+class BrowserAddress;
 class Clipboard;
 class Desktop;
 class Hotkeys;
 class KeyInjector;
+class ScreenPictures;
 
 /// One bundle of desktop services, chosen once at start: the real X11 desktop or the in-memory fake.
 class Platform
@@ -23,6 +25,8 @@ public:
     virtual Desktop &desktop() = 0;
     virtual Hotkeys &hotkeys() = 0;
     virtual KeyInjector &keyInjector() = 0;
+    virtual BrowserAddress &browserAddress() = 0;
+    virtual ScreenPictures &screenPictures() = 0;
 };
 
 /// Chooses the platform: NIMBRELLE_PLATFORM=x11|fake when set, otherwise X11 when Qt runs on xcb with a

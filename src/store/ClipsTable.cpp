@@ -202,6 +202,12 @@ void ClipsTable::setClipSize(qint64 clipId, qint64 size)
     update.bindInt64(1, size).bindInt64(2, clipId).run();
 }
 
+void ClipsTable::setClipUrl(qint64 clipId, const QString &url)
+{
+    Statement update(m_db, u"UPDATE CLIPDATA SET URL = ? WHERE ROWID = ?");
+    update.bindText(1, url).bindInt64(2, clipId).run();
+}
+
 void ClipsTable::updateClipProperties(const Clip &clip)
 {
     Statement update(m_db, u"UPDATE CLIPDATA SET Name = ?, Window = ?, URL = ?, Notes = ?, HotkeyChars = ?, "

@@ -48,6 +48,7 @@ public:
     void moveClipsToCategory(qint64 categoryId, const QList<qint64> &clipIds);
     void setClipNotes(qint64 clipId, const QString &notes);
     void setClipSize(qint64 clipId, qint64 size);
+    void setClipUrl(qint64 clipId, const QString &url);
     /// Writes name, window, URL, notes, hotkey text and hotkey action of the clip's row.
     void updateClipProperties(const Clip &clip);
 

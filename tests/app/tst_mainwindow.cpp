@@ -128,7 +128,7 @@ void TestMainWindow::commandItems_data()
                                   << "Ctrl+Ins" << true;
     QTest::newRow("capture area") << "mnuCaptureArea"
                                   << "Capture Screen Area"
-                                  << "Ctrl+Shift+F12" << false;
+                                  << "Ctrl+Shift+F12" << true;
     QTest::newRow("list copy") << "popCopy"
                                << "&Copy Clip"
                                << "Ctrl+C" << false;

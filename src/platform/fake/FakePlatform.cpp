@@ -7,6 +7,8 @@ FakePlatform::FakePlatform(bool available)
     , m_desktop(available)
     , m_hotkeys(available)
     , m_keyInjector(available)
+    , m_browserAddress(available)
+    , m_screenPictures(available)
 {}
 
 } // namespace nim

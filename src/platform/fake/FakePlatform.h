@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeBrowserAddress.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeHotkeys.h"
 #include "platform/fake/FakeKeyInjector.h"
+#include "platform/fake/FakeScreenPictures.h"
 
 namespace nim {
 
@@ -19,17 +21,23 @@ public:
     Desktop &desktop() override { return m_desktop; }
     Hotkeys &hotkeys() override { return m_hotkeys; }
     KeyInjector &keyInjector() override { return m_keyInjector; }
+    BrowserAddress &browserAddress() override { return m_browserAddress; }
+    ScreenPictures &screenPictures() override { return m_screenPictures; }
 
     FakeClipboard &fakeClipboard() { return m_clipboard; }
     FakeDesktop &fakeDesktop() { return m_desktop; }
     FakeHotkeys &fakeHotkeys() { return m_hotkeys; }
     FakeKeyInjector &fakeKeyInjector() { return m_keyInjector; }
+    FakeBrowserAddress &fakeBrowserAddress() { return m_browserAddress; }
+    FakeScreenPictures &fakeScreenPictures() { return m_screenPictures; }
 
 private:
     FakeClipboard m_clipboard;
     FakeDesktop m_desktop;
     FakeHotkeys m_hotkeys;
     FakeKeyInjector m_keyInjector;
+    FakeBrowserAddress m_browserAddress;
+    FakeScreenPictures m_screenPictures;
 };
 
 } // namespace nim

@@ -2,17 +2,16 @@
 #include <atspi/atspi.h>
 
 #include "platform/x11/AtspiCaret.h"
+#include "platform/x11/AtspiWorker.h"
 
 #include <QElapsedTimer>
 
-#include <chrono>
 #include <memory>
 
 namespace nim {
 
 namespace {
 
-constexpr int kCallTimeoutMs = 250;
 constexpr int kWalkBudgetMs = 1000;
 constexpr int kMaxNodes = 4000;
 
@@ -118,65 +117,17 @@ std::optional<QRect> findCaret(qint64 pid)
 
 } // namespace
 
-AtspiCaret::~AtspiCaret()
-{
-    if (!m_thread.joinable())
-        return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    m_thread.join();
-}
-
 std::optional<QRect> AtspiCaret::caret(qint64 pid, int timeoutMs)
 {
-    std::unique_lock lock(m_mutex);
-    if (!m_thread.joinable())
-        m_thread = std::thread(&AtspiCaret::run, this);
-    else if (m_requested > m_answered)
-        return std::nullopt; // still stuck with a program that does not answer: do not wait again
-    const quint64 serial = ++m_requested;
-    m_pid = pid;
-    m_wake.notify_all();
-    if (!m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_answered >= serial; }))
-        return std::nullopt;
-    return m_answered == serial ? m_answer : std::nullopt;
-}
-
-void AtspiCaret::run()
-{
-    // The accessibility connection lives in this thread's own main context, so that the UI thread's
-    // event loop never touches libatspi's state.
-    GMainContext *context = g_main_context_new();
-    g_main_context_push_thread_default(context);
-    const bool ready = atspi_init() <= 1; // 1: it was set up before
-    if (ready) {
-        atspi_set_main_context(context);
-        atspi_set_timeout(kCallTimeoutMs, kCallTimeoutMs * 2);
-    }
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_wake.wait(lock, [&] { return m_stop || m_requested > m_answered; });
-        if (m_stop)
-            break;
-        const quint64 serial = m_requested;
-        const qint64 pid = m_pid;
-        lock.unlock();
-        while (g_main_context_iteration(context, FALSE)) {
-        }
-        std::optional<QRect> answer = ready ? findCaret(pid) : std::nullopt;
-        lock.lock();
-        m_answer = answer;
-        m_answered = serial;
-        m_done.notify_all();
-    }
-    lock.unlock();
-    if (ready)
-        atspi_exit();
-    g_main_context_pop_thread_default(context);
-    g_main_context_unref(context);
+    // The answer is shared with the job: a job that ends after the wait still has somewhere to write.
+    auto answer = std::make_shared<std::optional<QRect>>();
+    const bool answered = m_worker.call(
+        [answer, pid](bool ready) {
+            if (ready)
+                *answer = findCaret(pid);
+        },
+        timeoutMs);
+    return answered ? *answer : std::nullopt;
 }
 
 } // namespace nim

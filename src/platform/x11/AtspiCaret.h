@@ -2,20 +2,20 @@
 
 #include <QRect>
 
-#include <condition_variable>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace nim {
 
+class AtspiWorker;
+
 /// Reads the text caret of another program through the accessibility bus (AT-SPI). The calls go to the
-/// other program, which may hang: they run in a thread of their own and the caller waits only briefly.
+/// other program, which may hang: they run on the accessibility thread and the caller waits only briefly.
 class AtspiCaret
 {
 public:
-    AtspiCaret() = default;
-    ~AtspiCaret();
+    explicit AtspiCaret(AtspiWorker &worker)
+        : m_worker(worker)
+    {}
     AtspiCaret(const AtspiCaret &) = delete;
     AtspiCaret &operator=(const AtspiCaret &) = delete;
 
@@ -25,17 +25,7 @@ public:
     std::optional<QRect> caret(qint64 pid, int timeoutMs);
 
 private:
-    void run();
-
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_done;
-    bool m_stop = false;
-    quint64 m_requested = 0; ///< serial of the last request
-    quint64 m_answered = 0;  ///< serial of the last answer
-    qint64 m_pid = 0;
-    std::optional<QRect> m_answer;
+    AtspiWorker &m_worker;
 };
 
 } // namespace nim

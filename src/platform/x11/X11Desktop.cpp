@@ -1,5 +1,6 @@
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/AtspiCaret.h"
+#include "platform/x11/AtspiWorker.h"
 #include "platform/x11/X11Context.h"
 #include "platform/x11/XcbUtil.h"
 
@@ -73,8 +74,9 @@ QString decodeCompoundText(const QByteArray &data)
 
 } // namespace
 
-X11Desktop::X11Desktop(X11Context &context)
+X11Desktop::X11Desktop(X11Context &context, AtspiWorker *accessibility)
     : m_context(context)
+    , m_accessibility(accessibility)
 {}
 
 X11Desktop::~X11Desktop() = default;
@@ -360,12 +362,14 @@ PlatformResult X11Desktop::activate(WindowHandle window)
 
 CaretPosition X11Desktop::caretPosition() const
 {
-    // Without a session bus the accessibility library would start one of its own.
-    const bool haveBus =
-        !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
-    if (haveBus) {
-        if (!m_caret)
-            m_caret = std::make_unique<AtspiCaret>();
+    if (AtspiWorker::busAvailable()) {
+        if (!m_caret) {
+            if (!m_accessibility) {
+                m_ownAccessibility = std::make_unique<AtspiWorker>();
+                m_accessibility = m_ownAccessibility.get();
+            }
+            m_caret = std::make_unique<AtspiCaret>(*m_accessibility);
+        }
         const WindowHandle front = foregroundWindow();
         const qint64 pid = front ? windowPid(xcb_window_t(front)) : 0;
         if (const auto caret = m_caret->caret(pid, kCaretTimeoutMs))

@@ -9,6 +9,7 @@
 namespace nim {
 
 class AtspiCaret;
+class AtspiWorker;
 class X11Context;
 
 /// Windows of an EWMH desktop: the window manager's client list, properties of each window, activation
@@ -16,7 +17,9 @@ class X11Context;
 class X11Desktop : public Desktop
 {
 public:
-    explicit X11Desktop(X11Context &context);
+    /// `accessibility` is the thread that asks other programs for their caret; without one the desktop starts
+    /// its own on first use.
+    explicit X11Desktop(X11Context &context, AtspiWorker *accessibility = nullptr);
     ~X11Desktop() override;
 
     bool isAvailable() const override { return true; }
@@ -50,6 +53,8 @@ private:
     bool visitChildren(xcb_window_t parent, const std::function<bool(WindowHandle)> &visit) const;
 
     X11Context &m_context;
+    mutable AtspiWorker *m_accessibility;
+    mutable std::unique_ptr<AtspiWorker> m_ownAccessibility;
     mutable std::unique_ptr<AtspiCaret> m_caret; ///< started on first use
 };
 

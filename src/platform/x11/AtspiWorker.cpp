@@ -1,0 +1,107 @@
+// libatspi pulls in GLib, whose headers use the word "signals": include it before any Qt header.
+#include <atspi/atspi.h>
+
+#include "platform/x11/AtspiWorker.h"
+
+#include <QtGlobal>
+
+#include <chrono>
+
+namespace nim {
+
+namespace {
+constexpr int kCallTimeoutMs = 250; ///< how long one call to another program may take
+}
+
+AtspiWorker::~AtspiWorker()
+{
+    stop();
+}
+
+bool AtspiWorker::busAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+           !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
+}
+
+void AtspiWorker::start()
+{
+    if (!m_thread.joinable() && !m_stop)
+        m_thread = std::thread(&AtspiWorker::run, this);
+}
+
+bool AtspiWorker::call(Job job, int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_stop)
+        return false;
+    start();
+    // Still stuck with a program that does not answer: do not queue behind it.
+    if (m_busy || !m_jobs.empty())
+        return false;
+    m_jobs.push_back(std::move(job));
+    const unsigned long long ticket = ++m_queued;
+    m_wake.notify_all();
+    return m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_finished >= ticket; });
+}
+
+void AtspiWorker::post(Job job)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_stop)
+        return;
+    start();
+    m_jobs.push_back(std::move(job));
+    ++m_queued;
+    m_wake.notify_all();
+}
+
+void AtspiWorker::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+        m_finished += m_jobs.size();
+        m_jobs.clear();
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void AtspiWorker::run()
+{
+    // The accessibility connection lives in this thread's own main context, so that the UI thread's event
+    // loop never touches libatspi's state.
+    GMainContext *context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    const bool ready = atspi_init() <= 1; // 1: it was set up before
+    if (ready) {
+        atspi_set_main_context(context);
+        atspi_set_timeout(kCallTimeoutMs, kCallTimeoutMs * 2);
+    }
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_stop || !m_jobs.empty(); });
+        if (m_stop)
+            break;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_busy = true;
+        lock.unlock();
+        while (g_main_context_iteration(context, FALSE)) {
+        }
+        job(ready);
+        lock.lock();
+        m_busy = false;
+        ++m_finished;
+        m_done.notify_all();
+    }
+    lock.unlock();
+    if (ready)
+        atspi_exit();
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+}
+
+} // namespace nim
