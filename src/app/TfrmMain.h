@@ -36,6 +36,8 @@ class SecretStore;
 class Settings;
 class TextBuffer;
 class UserSettings;
+class UrlLauncher;
+class WebPane;
 struct CommandLine;
 
 /// The main window: owns every lasting object of the run, builds the menus, popups, toolbar and tray menu
@@ -79,6 +81,8 @@ public:
     CategoryTree &categoryTree() { return *m_tree; }
     ClipList &clipList() { return *m_list; }
     ClipViewer &clipViewer() { return *m_viewer; }
+    /// The "Web Browser" tab, or null when there is no web engine.
+    WebPane *webPane() { return m_webPane; }
 
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
@@ -118,6 +122,10 @@ private:
     void setFullPane(bool on);
     void showHint(const QString &hint);
     void launchUrl(const QString &address);
+    void buildWebPane();
+    void wireWebPane();
+    void mnuViewHTMLClick();
+    void launchLocalClick();
 
     Platform &m_platform;
     UserSettings &m_userSettings;
@@ -135,6 +143,8 @@ private:
     std::unique_ptr<ClipTransforms> m_transforms;
     std::unique_ptr<ClipFind> m_find;
     std::unique_ptr<ClipPrinting> m_printing;
+    WebPane *m_webPane = nullptr; ///< the "Web Browser" tab; null without a web engine
+    std::unique_ptr<UrlLauncher> m_urlLauncher;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

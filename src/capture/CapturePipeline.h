@@ -32,6 +32,8 @@ public:
     struct Hooks
     {
         std::function<bool(WindowHandle)> isMainWindow;      ///< the window is the main window
+        std::function<bool()> browserTabShowing;             ///< the main window shows its web pane
+        std::function<QString()> browserAddress;             ///< the address the web pane shows
         std::function<std::optional<QString>()> askComments; ///< the comments prompt; empty when cancelled
         std::function<void(const QString &file)> playSound;
     };
@@ -88,6 +90,7 @@ signals:
 
 private:
     bool gateOpen(WindowHandle front) const;
+    bool webPaneInFront(WindowHandle front) const;
     void gatherSource(const ClipboardSnapshot &snapshot, WindowHandle front, Candidate &candidate);
     bool readContent(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool readRichText(const ClipboardSnapshot &snapshot, Candidate &candidate);
