@@ -45,6 +45,8 @@ public:
     virtual QString selectedText() const = 0;
     /// Copies the page's selection to the clipboard as the engine does (text and HTML).
     virtual void copySelection() = 0;
+    /// Selects all of the page.
+    virtual void selectAll() = 0;
     /// True while a page loads.
     virtual bool busy() const = 0;
 };

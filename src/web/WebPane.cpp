@@ -5,6 +5,7 @@
 #include "web/WelcomePage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -216,6 +217,8 @@ void WebPane::startEngine()
     }
     m_pages->addWidget(m_control->widget());
     m_pages->setCurrentWidget(m_control->widget());
+    // The page gets the editing keys before the main window's shortcuts (see eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
     // Whatever was asked for before the engine ran is shown now; otherwise the start page.
     std::function<void()> pending = std::move(m_pending);
     m_pending = nullptr;
@@ -223,6 +226,30 @@ void WebPane::startEngine()
         pending();
     else if (!m_startPage.isEmpty())
         m_control->navigate(m_startPage);
+}
+
+bool WebPane::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys typed into a page are the page's first: Ctrl+C copies the page's selection, Ctrl+A selects the
+    // page's text, and so on, instead of running the main window's commands of the same keys.
+    // The event also reaches objects of the engine built without type information: only pointers are
+    // compared here, nothing of `watched` is called.
+    if (event->type() == QEvent::ShortcutOverride && m_control) {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *view = m_control->widget();
+        if (focus && watched == focus && (focus == view || view->isAncestorOf(focus))) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            for (const QKeySequence::StandardKey editing :
+                 {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+                  QKeySequence::Undo, QKeySequence::Redo}) {
+                if (key->matches(editing)) {
+                    event->accept();
+                    return false;
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 template <typename Work>

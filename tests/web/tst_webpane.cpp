@@ -35,6 +35,7 @@ public:
     QString title() const override { return {}; }
     QString selectedText() const override { return {}; }
     void copySelection() override { calls.append(QStringLiteral("copy")); }
+    void selectAll() override { calls.append(QStringLiteral("select all")); }
     bool busy() const override { return false; }
 
     /// A page of the pane's own browsing finished loading.

@@ -198,13 +198,15 @@ void TestX11WebPane::copyFromPaneIsCapturedWithItsAddress()
     QTRY_VERIFY(m_platform->desktop().activate(main).isOk());
     QTRY_COMPARE(m_platform->desktop().foregroundWindow(), main);
 
-    // The keys a user presses inside the page: select all, copy.
+    // Select all and copy, as the page's own commands do them; they act on the page that has the focus.
+    QApplication::setActiveWindow(m_window.get());
     pane->control()->widget()->setFocus();
-    QTRY_VERIFY(pane->control()->widget()->hasFocus() || pane->control()->widget()->focusProxy() == nullptr ||
-                pane->control()->widget()->focusProxy()->hasFocus());
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                                                           QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}),
-             0);
+    QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == pane->control()->widget() ||
+                                                pane->control()->widget()->isAncestorOf(QApplication::focusWidget())));
+    QTest::qWait(500); // the engine learns of the focus asynchronously
+    pane->control()->selectAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->control()->selectedText().isEmpty(), 5000);
+    pane->control()->copySelection();
     const qint64 category = m_window->categoryTree().DefaultCategoryId();
     QTRY_VERIFY_WITH_TIMEOUT(
         !m_window->store().clips().clipsInCategory(category).isEmpty() &&

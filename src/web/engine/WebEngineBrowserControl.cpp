@@ -131,6 +131,7 @@ public:
     QString title() const override { return m_view->page()->title(); }
     QString selectedText() const override { return m_view->page()->selectedText(); }
     void copySelection() override { m_view->page()->triggerAction(QWebEnginePage::Copy); }
+    void selectAll() override { m_view->page()->triggerAction(QWebEnginePage::SelectAll); }
     bool busy() const override { return m_loading; }
 
 private:
