@@ -39,6 +39,8 @@
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
 #include "views/ThemeIcon.h"
+#include "web/UrlLauncher.h"
+#include "web/WebPane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,6 +118,7 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
         showHint(tr("Indexing clips: %1 %").arg(total > 0 ? done * 100 / total : 100));
     });
     connect(&indexBuilder, &TextIndexBuilder::finished, this, [this] { showHint(QString()); });
+    buildWebPane();
     buildCommands();
     buildMenus();
     buildLayout();
@@ -427,6 +430,11 @@ void TfrmMain::wireCommands()
         if (m_screenCapture)
             m_screenCapture->CaptureScreenArea1Click();
     });
+
+    on(Command::LaunchUrl, [this] { launchUrl(m_list->selectedUrl()); });
+    on(Command::LaunchUrlOnSelect, [] {}); // the item keeps its own check mark; selecting a clip reads it
+    if (m_webPane)
+        on(Command::ViewAsHtml, [this] { mnuViewHTMLClick(); });
 }
 
 void TfrmMain::wireViews()
@@ -484,6 +492,7 @@ void TfrmMain::wireViews()
     connect(m_viewer.get(), &ClipViewer::urlLaunchRequested, this, &TfrmMain::launchUrl);
     connect(m_viewer.get(), &ClipViewer::printRequested, this, [this] { runCommand(Command::Print); });
     m_viewer->setClipboard(&m_platform.clipboard());
+    wireWebPane();
 }
 
 int TfrmMain::copyCount() const
@@ -494,6 +503,7 @@ int TfrmMain::copyCount() const
 void TfrmMain::FormCreate(const CommandLine &commandLine)
 {
     chooseDataDirectory(commandLine);
+    m_settings->setBrowserAvailable(m_webPane != nullptr);
     openStore();
     connect(m_settings.get(), &Settings::loaded, this, &TfrmMain::applyLoadedSettings);
     m_settings->LoadSettings();
@@ -511,6 +521,8 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     updateTrashCommand();
     if (m_splash)
         m_splash->setProgress(100);
+    if (m_webPane)
+        m_webPane->setDataDirectory(m_dataDirectory); // the history and the start page
     if (m_trayIcon)
         m_trayIcon->show();
 }
@@ -654,6 +666,12 @@ void TfrmMain::buildCategories()
     hooks.resumeTimer = [source] {
         source->captureEnded();
     };
+    hooks.browserTabShowing = [this] {
+        return m_viewer->webTabShowing();
+    };
+    hooks.browserAddress = [this] {
+        return m_webPane ? m_webPane->currentAddress().toString() : QString();
+    };
     hooks.askComments = [] {
         return TfrmGetComments::ask();
     };
@@ -724,10 +742,14 @@ void TfrmMain::clipStored(qint64 clipId, qint64 categoryId, bool appended)
 {
     if (categoryId != m_tree->ShownCategoryId())
         return;
+    // Copying from the web pane leaves the pane in front.
+    const bool webShowing = m_viewer->webTabShowing();
     if (appended)
         m_list->refreshClip(clipId);
     else
         m_list->insertClip(clipId);
+    if (webShowing)
+        m_viewer->showWebTab();
 }
 
 void TfrmMain::updateTrashCommand()
@@ -774,16 +796,68 @@ void TfrmMain::SaveLayout()
 
 void TfrmMain::launchUrl(const QString &address)
 {
-    // Only web and mail addresses are handed to the desktop; anything else could start a program.
-    const QUrl url = QUrl::fromUserInput(address);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp") &&
-        scheme != QLatin1String("mailto")) {
-        MessageBoxes::current().information(this, programName(),
-                                            tr("Only web and mail addresses can be opened:\n%1").arg(address));
-        return;
+    m_urlLauncher->LaunchURL(address, m_settings->values().urlLaunch);
+}
+
+void TfrmMain::buildWebPane()
+{
+    // The engine module is only looked for here; it is loaded when the pane is first shown.
+    if (WebPane::ControlFactory factory = WebPane::moduleFactory(WebPane::engineModulePath())) {
+        m_webPane = new WebPane(std::move(factory), m_viewer->widget());
+        m_viewer->setWebPage(m_webPane, [this] { m_webPane->copySelection(); });
+        m_list->setWebPaneAvailable(true);
     }
-    QDesktopServices::openUrl(url);
+    UrlLauncher::Hooks hooks;
+    hooks.openExternally = [](const QUrl &url) {
+        return QDesktopServices::openUrl(url);
+    };
+    hooks.tell = [this](const QString &message) {
+        MessageBoxes::current().information(this, programName(), message);
+    };
+    if (m_webPane) {
+        hooks.showInPane = [this](const QUrl &url, bool switchTab) {
+            m_webPane->navigate(url);
+            if (switchTab)
+                m_viewer->showWebTab();
+        };
+    }
+    m_urlLauncher = std::make_unique<UrlLauncher>(std::move(hooks));
+}
+
+void TfrmMain::wireWebPane()
+{
+    // Selecting a clip opens its address while "Launch URL on Select" is checked.
+    connect(m_list.get(), &ClipList::clipSelected, this, [this](qint64 clipId) {
+        if (clipId == 0 || !actions(Command::LaunchUrlOnSelect).first()->isChecked())
+            return;
+        const QString url = m_list->selectedUrl();
+        if (!url.isEmpty())
+            guard(this, [this, url] { m_urlLauncher->launchOnSelect(url, m_settings->values().urlLaunch); });
+    });
+    if (!m_webPane)
+        return;
+    connect(m_list.get(), &ClipList::commandEnabledChanged, this, [this](Command command, bool enabled) {
+        if (command == Command::LaunchUrl)
+            m_webPane->launchLocalAction()->setEnabled(enabled);
+    });
+    connect(m_webPane, &WebPane::launchLocalRequested, this, [this] { guard(this, [this] { launchLocalClick(); }); });
+    connect(m_webPane, &WebPane::fullViewRequested, m_viewer.get(), &ClipViewer::mnuFullPaneClick);
+    connect(m_webPane, &WebPane::clipLinkClicked, this,
+            [this](const QUrl &url) { guard(this, [this, url] { launchUrl(url.toString()); }); });
+}
+
+void TfrmMain::mnuViewHTMLClick()
+{
+    m_webPane->LoadHtmlIntoBrowser(WebPane::htmlSource(m_viewer->commentsText(), m_viewer->textEditor().toPlainText()));
+    m_viewer->showWebTab();
+}
+
+void TfrmMain::launchLocalClick()
+{
+    // The selected clip's page in the pane, whatever URLLaunch says.
+    const QUrl url = launchableUrl(m_list->selectedUrl());
+    if (!url.isEmpty())
+        m_webPane->navigate(url);
 }
 
 void TfrmMain::mnuHideClick()

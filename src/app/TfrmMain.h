@@ -44,6 +44,8 @@ class SecretStore;
 class Settings;
 class TextBuffer;
 class UserSettings;
+class UrlLauncher;
+class WebPane;
 struct CommandLine;
 
 /// The main window: owns every lasting object of the run, builds the menus, popups, toolbar and tray menu
@@ -98,6 +100,8 @@ public:
     HotkeyManager *hotkeyManager() const { return m_hotkeyManager.get(); }
     /// How the clip properties dialog is run (tests answer it without a modal loop); exec() by default.
     void setClipPropsRunner(std::function<int(TfrmClipProps &)> runner) { m_runClipProps = std::move(runner); }
+    /// The "Web Browser" tab, or null when there is no web engine.
+    WebPane *webPane() { return m_webPane; }
 
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
@@ -148,6 +152,10 @@ private:
     void showHint(const QString &hint);
     void launchUrl(const QString &address);
     ClipOutput::Hooks outputHooks();
+    void buildWebPane();
+    void wireWebPane();
+    void mnuViewHTMLClick();
+    void launchLocalClick();
 
     Platform &m_platform;
     UserSettings &m_userSettings;
@@ -170,6 +178,8 @@ private:
     std::unique_ptr<ClipOutput> m_output;
     std::unique_ptr<SourceDetection> m_sourceDetection;
     std::unique_ptr<ScreenCapture> m_screenCapture;
+    WebPane *m_webPane = nullptr; ///< the "Web Browser" tab; null without a web engine
+    std::unique_ptr<UrlLauncher> m_urlLauncher;
 
     std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
     std::array<std::function<void()>, size_t(Command::Count)> m_handlers;

@@ -101,7 +101,14 @@ bool CapturePipeline::gateOpen(WindowHandle front) const
     if (!m_captureOn || m_selfCopy)
         return false;
     const bool mainInFront = m_hooks.isMainWindow && m_hooks.isMainWindow(front);
-    return !mainInFront || m_captureOwnWindow;
+    // A copy from our own web pane is captured like one from any browser.
+    return !mainInFront || m_captureOwnWindow || webPaneInFront(front);
+}
+
+bool CapturePipeline::webPaneInFront(WindowHandle front) const
+{
+    return m_hooks.isMainWindow && m_hooks.isMainWindow(front) && m_hooks.browserTabShowing &&
+           m_hooks.browserTabShowing();
 }
 
 void CapturePipeline::gatherSource(const ClipboardSnapshot &snapshot, WindowHandle front, Candidate &candidate)
@@ -116,6 +123,9 @@ void CapturePipeline::gatherSource(const ClipboardSnapshot &snapshot, WindowHand
     }
     if (m_hooks.sourceAddress)
         candidate.address = m_hooks.sourceAddress(candidate.address, candidate.window, front);
+    // Copied from our own web pane: the page it shows.
+    if (candidate.address.isEmpty() && m_hooks.browserAddress && webPaneInFront(front))
+        candidate.address = m_hooks.browserAddress();
 }
 
 bool CapturePipeline::readContent(const ClipboardSnapshot &snapshot, Candidate &candidate)

@@ -35,6 +35,8 @@ public:
         std::function<QString(const QString &address, const QString &window, WindowHandle front)> sourceAddress;
         std::function<void()> pauseTimer; ///< stop address polling during a capture
         std::function<void()> resumeTimer;
+        std::function<bool()> browserTabShowing;             ///< the main window shows its web pane
+        std::function<QString()> browserAddress;             ///< the address the web pane shows
         std::function<std::optional<QString>()> askComments; ///< the comments prompt; empty when cancelled
         std::function<void(const QString &file)> playSound;
     };
@@ -107,6 +109,7 @@ signals:
 
 private:
     bool gateOpen(WindowHandle front) const;
+    bool webPaneInFront(WindowHandle front) const;
     void gatherSource(const ClipboardSnapshot &snapshot, WindowHandle front, Candidate &candidate);
     bool readContent(const ClipboardSnapshot &snapshot, Candidate &candidate);
     bool readRichText(const ClipboardSnapshot &snapshot, Candidate &candidate);

@@ -146,6 +146,8 @@ struct ClipViewer::Private
     EditBar *editBar = nullptr;
     ImageView *imageView = nullptr;
     CommentsMemo *memo = nullptr;
+    QWidget *webPage = nullptr;
+    std::function<void()> copyWebSelection;
     SpellChecker spelling;
 
     qint64 clipId = 0;
@@ -295,7 +297,7 @@ void ClipViewer::Private::announceCommands()
                             Command::ToggleCase, Command::Paste, Command::Undo, Command::SpellCheckClip})
         emit q->commandEnabledChanged(command, !picture);
     // Without a web pane there is nothing to view HTML in.
-    emit q->commandEnabledChanged(Command::ViewAsHtml, false);
+    emit q->commandEnabledChanged(Command::ViewAsHtml, webPage && clipId != 0 && !picture);
     emit q->commandEnabledChanged(Command::ClipFont, onClip && !picture);
 }
 
@@ -489,6 +491,27 @@ bool ClipViewer::textViewerVisible() const
     return d->tabs->currentIndex() == kClipTab && d->pages->currentWidget() == d->editor;
 }
 
+void ClipViewer::setWebPage(QWidget *page, std::function<void()> copySelection)
+{
+    if (d->webPage || !page)
+        return;
+    d->webPage = page;
+    d->copyWebSelection = std::move(copySelection);
+    d->tabs->addTab(page, tr("Web Browser"));
+    d->announceCommands();
+}
+
+void ClipViewer::showWebTab()
+{
+    if (d->webPage)
+        d->tabs->setCurrentWidget(d->webPage);
+}
+
+bool ClipViewer::webTabShowing() const
+{
+    return d->webPage && d->tabs->currentWidget() == d->webPage;
+}
+
 bool ClipViewer::imageViewerVisible() const
 {
     return d->tabs->currentIndex() == kClipTab && d->pages->currentWidget() == d->imageView;
@@ -586,6 +609,10 @@ void ClipViewer::setClipboard(Clipboard *clipboard)
 
 bool ClipViewer::copyFromViewer()
 {
+    if (webTabShowing() && d->copyWebSelection) {
+        d->copyWebSelection();
+        return true;
+    }
     if (textViewerVisible()) {
         if (!d->editor->textCursor().hasSelection())
             return false;

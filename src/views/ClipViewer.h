@@ -60,6 +60,12 @@ public:
     bool copyFromViewer();
     /// True while full pane view is on.
     bool fullPaneActive() const;
+    /// Adds the "Web Browser" tab holding the web pane; `copySelection` copies the pane's selection.
+    void setWebPage(QWidget *page, std::function<void()> copySelection);
+    /// Brings the "Web Browser" tab to the front (when there is one).
+    void showWebTab();
+    /// True while the "Web Browser" tab is in front.
+    bool webTabShowing() const;
     /// True while the picture viewer is the visible page.
     bool imageViewerVisible() const;
     /// Lays the shown picture out again for the view's size (after the window or a splitter changed size).
