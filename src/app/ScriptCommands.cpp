@@ -1,7 +1,10 @@
 #include "app/ScriptCommands.h"
 #include "app/ClipListing.h"
+#include "recall/HotkeyDisplayText.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
+#include "tools/ClipExport.h"
+#include "tools/ClipSearch.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,6 +26,46 @@ QJsonObject clipObject(const Clip &clip)
                        {QStringLiteral("type"), clip.type},     {QStringLiteral("size"), clip.size},
                        {QStringLiteral("date"), clip.date},     {QStringLiteral("name"), clip.name},
                        {QStringLiteral("window"), clip.window}, {QStringLiteral("url"), clip.url}};
+}
+
+ClipSearch::Field searchFieldOf(CommandLine::SearchField field)
+{
+    switch (field) {
+    case CommandLine::SearchField::Text:
+        return ClipSearch::Field::Text;
+    case CommandLine::SearchField::Name:
+        return ClipSearch::Field::Name;
+    case CommandLine::SearchField::Window:
+        return ClipSearch::Field::Window;
+    case CommandLine::SearchField::Url:
+        return ClipSearch::Field::Url;
+    case CommandLine::SearchField::Comments:
+        return ClipSearch::Field::Comments;
+    }
+    return ClipSearch::Field::Text;
+}
+
+// The clips as the clip list's export writes its rows.
+ExportList exportRows(const QList<Clip> &clips)
+{
+    ExportList list;
+    for (const char *caption : {"Name", "Size", "Date", "Window", "Type", "URL", "Hotkey"})
+        list.captions.append(QCoreApplication::translate("nim::ClipListModel", caption));
+    list.captions.append(QString());
+    list.widths = {200, 50, 75, 100, 50, 200, 50, 0};
+    for (const Clip &clip : clips) {
+        ExportList::Row row;
+        row.cells = {clip.name,
+                     QString::number(clip.size),
+                     clip.date,
+                     clip.window,
+                     clip.type,
+                     clip.url,
+                     HotkeyDisplayText(clip.hotkeyChars),
+                     QString::number(clip.id)};
+        list.rows.append(row);
+    }
+    return list;
 }
 
 ScriptCommands::Result failure(int exitCode, const QString &message)
@@ -79,23 +122,42 @@ ScriptCommands::Result ScriptCommands::run(const CommandLine &line)
             return {};
         }
         case CommandLine::Action::Search: {
-            if (!m_hooks.search)
-                return unavailable();
-            const QList<qint64> ids = m_hooks.search(line.text, line.searchField);
+            const QList<Clip> found =
+                ClipSearch(m_store).find({line.text, searchFieldOf(line.searchField), kAllCategories});
+            QList<qint64> ids;
+            for (const Clip &clip : found)
+                ids.append(clip.id);
             Result result = printClips(ids, line.json);
             if (ids.isEmpty())
                 result.exitCode = 1;
             return result;
         }
         case CommandLine::Action::Export: {
-            for (qint64 id : line.ids)
-                if (!exists(id))
+            QList<Clip> clips;
+            for (qint64 id : line.ids) {
+                std::optional<Clip> clip = m_store.clips().clip(id);
+                if (!clip)
                     return failure(1, tr("there is no clip %1").arg(id));
-            if (!m_hooks.exportClips)
-                return unavailable();
-            const PlatformResult written = m_hooks.exportClips(line.ids, line.exportFile);
-            if (!written)
-                return failure(1, written.message());
+                clips.append(*clip);
+            }
+            const ExportList rows = exportRows(clips);
+            QByteArray bytes;
+            switch (ClipExport::formatOf(line.exportFile)) {
+            case ClipExport::Format::Text:
+                bytes = ClipExport::toText(rows);
+                break;
+            case ClipExport::Format::Csv:
+                bytes = ClipExport::toCsv(rows);
+                break;
+            case ClipExport::Format::Html:
+                bytes = ClipExport::toHtml(rows, true, QColor(Qt::lightGray));
+                break;
+            case ClipExport::Format::None:
+                return failure(2, tr("the file name must end in .txt, .csv, .htm or .html"));
+            }
+            QString error;
+            if (!ClipExport::writeFile(line.exportFile, bytes, &error))
+                return failure(1, error);
             return {};
         }
         case CommandLine::Action::Show:

@@ -25,10 +25,6 @@ public:
         std::function<qint64(const QString &text)> addText;
         /// Puts the clip on the clipboard.
         std::function<PlatformResult(qint64 clipId)> copyClip;
-        /// The ids of the clips a search finds, in the order to print them.
-        std::function<QList<qint64>(const QString &text, CommandLine::SearchField field)> search;
-        /// Writes the clips to a file in the form its name asks for.
-        std::function<PlatformResult(const QList<qint64> &clipIds, const QString &file)> exportClips;
         /// Brings up the main window.
         std::function<void()> show;
         /// Switches capture over; true when it is on afterwards.

@@ -504,6 +504,9 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
 {
     chooseDataDirectory(commandLine);
     m_settings->setBrowserAvailable(m_webPane != nullptr);
+    m_options->setBrowserAvailable(m_webPane != nullptr);
+    if (m_webPane)
+        connect(m_options, &OptionsController::webHistoryDeleted, m_webPane, [this] { m_webPane->clearHistory(); });
     openStore();
     connect(m_settings.get(), &Settings::loaded, this, &TfrmMain::applyLoadedSettings);
     m_settings->LoadSettings();
@@ -1060,6 +1063,9 @@ void TfrmMain::registerHotkeys()
     connect(m_settings.get(), &Settings::pastePickerHotkeyRequested, hotkeys, &HotkeyManager::RegisterPickerHotkey);
     connect(m_settings.get(), &Settings::navigationHotkeysRequested, hotkeys, &HotkeyManager::RegisterGlobalHotkeys);
     connect(hotkeys, &HotkeyManager::showMainWindowRequested, this, &TfrmMain::systrayDefaultFunction);
+    // The options dialog edits the global hotkeys: their keys must reach it, not fire.
+    connect(m_options, &OptionsController::aboutToEdit, hotkeys, &HotkeyManager::suspend);
+    connect(m_options, &OptionsController::settingsApplied, hotkeys, &HotkeyManager::resume);
     connect(hotkeys, &HotkeyManager::hotkeyConflict, this, [this](const QString &message) {
         statusBar()->showMessage(QString(message).replace(QLatin1Char('\n'), QLatin1String("  ")), 20000);
     });

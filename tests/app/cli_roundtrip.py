@@ -50,6 +50,27 @@ with tempfile.TemporaryDirectory() as root:
     for bad in (["--copy"], ["--export", "1"], ["--frobnicate"], ["--add", "x", "--json"]):
         code, _, err = run(bad)
         check(code == 2 and "Usage" in err, f"bad use {bad} ends with 2 and the usage")
+    code, out, _ = run(["--search", "FIRST"])
+    check(code == 0 and out.startswith("1\t") and len(out.splitlines()) == 1, "--search finds by text, any case")
+    code, out, _ = run(["--search", "second line", "--json"])
+    check(code == 0 and [c["id"] for c in json.loads(out)] == [2], "--search --json")
+    code, out, _ = run(["--search", "first%", "--in", "name"])
+    check(code == 0 and out.startswith("1\t"), "--search --in name takes the wildcard")
+    code, out, _ = run(["--search", "nowhere"])
+    check(code == 1 and out == "", "a search that finds nothing ends with 1")
+    target = os.path.join(root, "out.csv")
+    code, _, err = run(["--export", "2", "1", "--to", target])
+    check(code == 0 and os.path.exists(target), f"--export writes the file ({err!r})")
+    if os.path.exists(target):
+        import csv
+        with open(target, encoding="utf-16", newline="") as f:
+            rows = list(csv.reader(f, delimiter="\t"))
+        check([r[0].splitlines()[0] for r in rows] == ["from standard input", "first text"],
+              "the export reads back with the csv module")
+    code, _, err = run(["--export", "1", "--to", os.path.join(root, "out.xyz")])
+    check(code == 2 and not os.path.exists(os.path.join(root, "out.xyz")), "an unknown export form is bad use")
+    code, _, err = run(["--export", "1", "77", "--to", os.path.join(root, "out2.csv")])
+    check(code == 1 and not os.path.exists(os.path.join(root, "out2.csv")), "a missing clip exports nothing")
     code, out, _ = run(["--toggle-capture"])
     check(code == 0 and "off" in out, "capture switched off in the store")
     code, out, _ = run(["--toggle-capture"])
@@ -70,6 +91,8 @@ with tempfile.TemporaryDirectory() as root:
         check(code == 1, "the running program drops a repeat of the last clip")
         code, out, _ = run(["--list", "1"])
         check(code == 0 and "while running" in out, "the running program lists the new clip")
+        code, out, _ = run(["--search", "WHILE running"])
+        check(code == 0 and "while running" in out, "the running program searches")
         code, out, _ = run(["--toggle-capture"])
         check(code == 0 and "off" in out, "the running program switches its capture off")
         code, _, _ = run(["--show"])
