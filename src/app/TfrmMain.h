@@ -30,6 +30,9 @@ class CategoryTree;
 class ClipList;
 class ClipViewer;
 class ClipboardMonitor;
+class ClipCopier;
+class PasteEngine;
+class TrayClipTools;
 class PictureBuffer;
 class Platform;
 class SecretStore;
@@ -79,6 +82,9 @@ public:
     CategoryTree &categoryTree() { return *m_tree; }
     ClipList &clipList() { return *m_list; }
     ClipViewer &clipViewer() { return *m_viewer; }
+    /// The paste engine and the tray's clip tools; they exist once FormCreate has built the capture.
+    PasteEngine *pasteEngine() { return m_paste.get(); }
+    TrayClipTools *trayClipTools() { return m_trayTools.get(); }
 
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
@@ -93,6 +99,8 @@ public:
     void About1Click();
     void CheckforUpdate1Click();
     void showHelpForActiveWindow();
+    void mnuCopyClick();
+    void mnuCutClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -112,6 +120,7 @@ private:
     void openStore();
     void buildCategories();
     void hookClipboard();
+    void buildPasteEngine();
     void applyLoadedSettings();
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
@@ -129,6 +138,9 @@ private:
     RuleEngine m_rules{m_store};
     std::unique_ptr<CapturePipeline> m_pipeline;
     std::unique_ptr<ClipboardMonitor> m_monitor;
+    std::unique_ptr<ClipCopier> m_copier;
+    std::unique_ptr<PasteEngine> m_paste;
+    std::unique_ptr<TrayClipTools> m_trayTools;
     std::unique_ptr<CategoryTree> m_tree;
     std::unique_ptr<ClipList> m_list;
     std::unique_ptr<ClipViewer> m_viewer;

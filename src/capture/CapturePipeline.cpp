@@ -51,7 +51,9 @@ void CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
     });
 
     const WindowHandle front = m_desktop.foregroundWindow();
-    if (!gateOpen(front) || snapshot.secret)
+    // Our own writes are never clips again, even when two copy-backs come so fast that the flag of the
+    // first was used up by the time the second is heard; only the screen capture's write is meant to be.
+    if (!gateOpen(front) || snapshot.secret || (snapshot.ownedByUs && !m_captureOwnWindow))
         return;
 
     Candidate candidate;
@@ -215,8 +217,15 @@ void CapturePipeline::rulesAndStore(Candidate &candidate)
     const RuleDecision decision = m_rules.MatchRules(candidate.name, candidate.window, candidate.kind, content,
                                                      candidate.address, m_defaultCategoryId);
     candidate.pasteWindow = decision.pasteWindow;
-    if (decision.drop)
+    // The rule's paste window gets the clipboard after the clip is stored, and also when the rule drops it.
+    const auto pasteIntoRuleWindow = [this, &candidate] {
+        if (!candidate.pasteWindow.isEmpty() && m_hooks.pasteIntoWindow)
+            m_hooks.pasteIntoWindow(candidate.pasteWindow);
+    };
+    if (decision.drop) {
+        pasteIntoRuleWindow();
         return;
+    }
     if (textLike && !decision.searchLines.isEmpty()) {
         // Both replacements run before anything is written, so a failing pattern leaves no trace.
         const QString text = m_rules.ReplacePatterns(content, decision.searchLines, decision.replaceLines);
@@ -229,6 +238,7 @@ void CapturePipeline::rulesAndStore(Candidate &candidate)
     candidate.categoryId = decision.target;
     candidate.prompt = decision.prompt;
     StoreClip(candidate);
+    pasteIntoRuleWindow();
     if (m_settings.values().playWav && m_hooks.playSound)
         m_hooks.playSound(m_settings.values().wavFile);
 }

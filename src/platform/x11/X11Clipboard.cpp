@@ -61,4 +61,15 @@ PlatformResult X11Clipboard::write(const ClipboardContent &content)
     return PlatformResult::ok();
 }
 
+PlatformResult X11Clipboard::writeSelection(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return PlatformResult::failed(tr("The desktop has no mouse selection."));
+    clipboard->setText(text, QClipboard::Selection);
+    if (!clipboard->ownsSelection())
+        return PlatformResult::failed(tr("The mouse selection could not be taken over."));
+    return PlatformResult::ok();
+}
+
 } // namespace nim

@@ -23,6 +23,7 @@ public:
     ClipboardSnapshot snapshot() const override { return m_current; }
     quint32 sequenceNumber() const override { return m_sequence; }
     PlatformResult write(const ClipboardContent &content) override;
+    PlatformResult writeSelection(const QString &text) override;
 
     /// Transfers larger than this many bytes count as "cannot be obtained" (default 64 MiB).
     void setSizeLimit(qint64 bytes);
