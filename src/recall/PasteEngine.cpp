@@ -28,6 +28,9 @@ PasteEngine::PasteEngine(ClipStore &store, Settings &settings, Clipboard &clipbo
     , m_hooks(std::move(hooks))
     , m_vividPaste(settings.values().vividPaste)
 {
+    // The status panel as the settings left it at start.
+    if (m_vividPaste)
+        m_statusText = tr("VividPaste On");
     m_trackTimer.setSingleShot(true);
     m_trackTimer.setInterval(kTrackIntervalMs);
     connect(&m_trackTimer, &QTimer::timeout, this, &PasteEngine::TrackVividPasteTarget);

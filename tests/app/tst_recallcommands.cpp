@@ -108,6 +108,7 @@ void TestRecallCommands::copyAndCutGiveTheClipBack()
     m_window->runCommand(Command::Cut);
     QCOMPARE(store.clips().clipCount(shown), count - 1);
     QCOMPARE(m_boxes.boxes().size(), 1);
+    m_platform.fakeClipboard().setWriteFailure(QString());
 }
 
 void TestRecallCommands::vividPasteCommandsAgree()

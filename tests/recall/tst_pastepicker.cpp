@@ -179,20 +179,23 @@ void TestPastePicker::previewFollowsTheSelection()
     x.addText(QStringLiteral("second text"));
     x.addText(QStringLiteral("first text"));
     x.desktop().setForegroundWindow(x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit")));
-    x.engine->picker().setRunner([](TfrmCTRLV &window) {
-        QMenu *popup = window.popupMenu();
-        QCOMPARE(popup->actions().size(), 2);
-        QCOMPARE(popup->actions().at(1)->text(), QStringLiteral("Item &Preview"));
-        popup->actions().at(1)->trigger();
-        [&] {
-            QVERIFY(window.preview());
-            QCOMPARE(window.preview()->shownText(), QStringLiteral("first text"));
+    QStringList popupTexts;
+    QStringList shown;
+    x.engine->picker().setRunner([&](TfrmCTRLV &window) {
+        const QList<QAction *> items = window.popupMenu()->actions();
+        for (QAction *item : items)
+            popupTexts.append(item->text());
+        items.value(1)->trigger();
+        if (window.preview()) {
+            shown.append(window.preview()->shownText());
             window.list()->setCurrentRow(1);
-            QCOMPARE(window.preview()->shownText(), QStringLiteral("second text"));
-        }();
+            shown.append(window.preview()->shownText());
+        }
         return int(QDialog::Rejected);
     });
     x.engine->showPastePicker();
+    QCOMPARE(popupTexts, (QStringList{QStringLiteral("Paste &Item"), QStringLiteral("Item &Preview")}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("first text"), QStringLiteral("second text")}));
 }
 
 void TestPastePicker::placement_data()

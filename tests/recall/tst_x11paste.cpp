@@ -235,7 +235,9 @@ void TestX11Paste::pickerOpensAtTheCaretAndPastes()
     QTRY_VERIFY_WITH_TIMEOUT(m_platform->desktop().caretPosition().isCaret, 15000);
 
     QPoint openedAt;
+    QPoint placedAt;
     m_engine->picker().setRunner([&](TfrmCTRLV &window) {
+        placedAt = window.pos();
         // Real keys, once the picker shows and holds the keyboard.
         QTimer::singleShot(400, &window, [] {
             runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")});
