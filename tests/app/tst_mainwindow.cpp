@@ -128,7 +128,7 @@ void TestMainWindow::commandItems_data()
                                   << "Ctrl+Shift+F12" << false;
     QTest::newRow("list copy") << "popCopy"
                                << "&Copy Clip"
-                               << "Ctrl+C" << false;
+                               << "Ctrl+C" << true;
     QTest::newRow("rules") << "mnuRules"
                            << "&Filters / Rules"
                            << "" << true;
@@ -212,7 +212,7 @@ void TestMainWindow::everyEnabledItemHasAHandler()
     m_window->clipList().mnuSelectAllClick();
     check("clips selected");
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuDelete"))->isEnabled());
-    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->isEnabled());
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
 
