@@ -7,6 +7,7 @@
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
 #include "capture/RuleEngine.h"
+#include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCharFormat>
@@ -80,13 +82,20 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             while (m_process.canReadLine()) {
                 const QStringList parts = QString::fromUtf8(m_process.readLine()).trimmed().split(QLatin1Char(' '));
-                if (parts.value(0) == QLatin1String("len") && parts.value(1).toLongLong() >= length)
-                    return parts.value(2).toLongLong();
+                if (parts.value(0) != QLatin1String("len"))
+                    continue;
+                m_lastLength = parts.value(1).toLongLong();
+                m_lastChange = parts.value(2).toLongLong();
+                if (m_lastLength >= length)
+                    return m_lastChange;
             }
             m_process.waitForReadyRead(2);
         }
         return 0;
     }
+    /// The length and time of the last change the target reported.
+    qsizetype lastLength() const { return m_lastLength; }
+    qint64 lastChange() const { return m_lastChange; }
     QString text()
     {
         m_process.write("text\n");
@@ -112,6 +121,8 @@ private:
 
     QProcess m_process;
     WindowHandle m_window = 0;
+    qsizetype m_lastLength = 0;
+    qint64 m_lastChange = 0;
 };
 
 struct Bench
@@ -192,6 +203,27 @@ void copyClip1mb(Bench &bench)
     }
     std::printf("copy_clip_1mb_ms: %.1f ms (median of %lld, clip %.2f MB)\n", percentile(times, 0.5),
                 static_cast<long long>(times.size()), double(rtf.size()) / 1e6);
+    if (qEnvironmentVariableIsSet("BENCH_PASTE_DETAIL")) {
+        QElapsedTimer step;
+        step.start();
+        TextBuffer parsed;
+        parsed.load(rtf);
+        const double load = double(step.nsecsElapsed()) / 1e6;
+        step.restart();
+        const QString plain = parsed.text();
+        const double text = double(step.nsecsElapsed()) / 1e6;
+        step.restart();
+        const QString html = parsed.document().toHtml();
+        const double toHtml = double(step.nsecsElapsed()) / 1e6;
+        step.restart();
+        ClipboardContent content;
+        content.plainText = plain;
+        content.richText = rtf;
+        content.html = html;
+        bench.platform->clipboard().write(content);
+        const double write = double(step.nsecsElapsed()) / 1e6;
+        std::fprintf(stderr, "load %.1f text %.1f html %.1f write %.1f ms\n", load, text, toHtml, write);
+    }
 }
 
 void hotkeyPaste(Bench &bench, Target &target)
@@ -221,12 +253,23 @@ void typeAsKeys(Bench &bench, Target &target, qsizetype already)
     const qint64 id = bench.addClip(QStringLiteral("Text"), text.toUtf8());
     const qint64 start = monotonicNs();
     bench.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
-    const qint64 arrived = target.waitForLength(already + text.size(), 60000);
+    qint64 arrived = target.waitForLength(already + text.size(), 60000);
+    if (!arrived)
+        arrived = target.lastChange(); // characters were lost: the last one that came
     const QString received = target.text().mid(already);
+    // Lost, added or changed characters: the edit distance would be exact; counting per character is enough
+    // to tell a clean run from a lossy one.
+    QHash<QChar, qsizetype> balance;
+    for (const QChar ch : text)
+        ++balance[ch];
+    for (const QChar ch : received)
+        --balance[ch];
     qsizetype lost = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        lost += i >= received.size() || received.at(i) != text.at(i);
-    const double seconds = arrived ? double(arrived - start) / 1e9 : -1;
+    for (const qsizetype count : std::as_const(balance))
+        lost += qAbs(count);
+    if (received != text && lost == 0)
+        lost = 1; // the same characters in another order
+    const double seconds = arrived > start ? double(arrived - start) / 1e9 : -1;
     std::printf("type_as_keys_chars_per_s: %.0f chars/s (%lld characters, %lld lost or wrong)\n",
                 seconds > 0 ? double(text.size()) / seconds : 0.0, static_cast<long long>(text.size()),
                 static_cast<long long>(lost));
@@ -286,17 +329,28 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_paste needs an X display\n");
         return 1;
     }
-    copyClip1mb(bench);
-    {
+    const QStringList only = app.arguments().mid(1);
+    const auto wanted = [&only](const char *name) {
+        return only.isEmpty() || only.contains(QLatin1String(name));
+    };
+    if (wanted("copy"))
+        copyClip1mb(bench);
+    if (wanted("paste") || wanted("type")) {
         Target target;
         if (!target.window() || !bench.platform->desktop().activate(target.window())) {
             std::fprintf(stderr, "the target program did not come up\n");
             return 1;
         }
         QThread::msleep(300);
-        hotkeyPaste(bench, target);
-        typeAsKeys(bench, target, 50);
+        qsizetype already = 0;
+        if (wanted("paste")) {
+            hotkeyPaste(bench, target);
+            already = 50;
+        }
+        if (wanted("type"))
+            typeAsKeys(bench, target, already);
     }
-    pickerOpen(bench);
+    if (wanted("picker"))
+        pickerOpen(bench);
     return 0;
 }

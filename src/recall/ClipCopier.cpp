@@ -1,5 +1,6 @@
 #include "recall/ClipCopier.h"
 #include "richtext/PictureBuffer.h"
+#include "richtext/RtfReader.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 
@@ -35,6 +36,15 @@ ClipCopier::ClipCopier(ClipStore &store, Clipboard &clipboard, TextBuffer &editC
 
 ClipboardContent ClipCopier::textContent(TextBuffer &buffer, const QByteArray &stored)
 {
+    if (stored.size() > kHtmlRenderLimit && RtfReader::looksLikeRtf(stored)) {
+        // A large document goes back as its own RTF and its text; building the whole document for an HTML
+        // rendering would keep the user waiting for a paste.
+        ClipboardContent content;
+        if (RtfReader::readText(stored, content.plainText)) {
+            content.richText = stored;
+            return content;
+        }
+    }
     buffer.setMode(TextBuffer::Mode::Rich);
     buffer.clear();
     buffer.load(stored);

@@ -52,8 +52,11 @@ public:
     /// Puts a list of file paths on the clipboard; an empty list puts nothing there (and succeeds).
     PlatformResult PutFileListOnClipboard(const QStringList &lines);
 
+    /// Rich text larger than this many bytes is given back without an HTML rendering.
+    static constexpr qsizetype kHtmlRenderLimit = 256 * 1024;
+
     /// The clipboard content of a text or rich-text clip loaded into `buffer` from its stored bytes: the plain
-    /// text, the rich text (stored RTF as it is) and an HTML rendering.
+    /// text, the rich text (stored RTF as it is) and, up to kHtmlRenderLimit, an HTML rendering.
     static ClipboardContent textContent(TextBuffer &buffer, const QByteArray &stored);
 
 private:

@@ -14,6 +14,7 @@ class TestPasteEngine : public QObject
 private slots:
     void copyBackByType_data();
     void copyBackByType();
+    void largeRichTextComesBackAsStored();
     void copyBackIsNeverCapturedAgain();
     void badContentShowsErrorAndPastesNothing_data();
     void badContentShowsErrorAndPastesNothing();
@@ -90,6 +91,26 @@ void TestPasteEngine::copyBackByType()
     QCOMPARE(!out.bitmap.isNull(), bitmap);
     if (bitmap)
         QCOMPARE(out.bitmap.size(), QSize(8, 6));
+}
+
+void TestPasteEngine::largeRichTextComesBackAsStored()
+{
+    EngineFixture x;
+    TextBuffer buffer;
+    buffer.setMode(TextBuffer::Mode::Rich);
+    QString text;
+    while (text.size() <= ClipCopier::kHtmlRenderLimit)
+        text += QStringLiteral("A line of a long report.\n");
+    text += QStringLiteral("The end é");
+    buffer.setText(text);
+    const QByteArray rtf = buffer.serialize();
+    QVERIFY(rtf.size() > ClipCopier::kHtmlRenderLimit);
+    QVERIFY(x.engine->CopyClipToClipboard(x.addClip(QStringLiteral("RTF"), rtf)));
+    const ClipboardContent &out = x.clipboard().writes().first();
+    QCOMPARE(out.richText, rtf);
+    QCOMPARE(out.plainText.trimmed(), text);
+    QVERIFY(out.html.isEmpty());
+    QCOMPARE(x.pipeline.lastClipText(), out.plainText);
 }
 
 void TestPasteEngine::copyBackIsNeverCapturedAgain()
