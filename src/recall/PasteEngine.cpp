@@ -43,18 +43,32 @@ PasteEngine::~PasteEngine()
 
 void PasteEngine::startTracking()
 {
-    // The window in front is looked at once things have settled after a change, as a half-second timer
-    // would see it, and not at all while nothing changes.
-    m_desktop.setActiveWindowListener([this](WindowHandle) {
-        if (!m_trackTimer.isActive())
-            m_trackTimer.start();
-    });
+    m_tracking = true;
+    listenToActiveWindow(m_vividPaste);
 }
 
 void PasteEngine::stopTracking()
 {
-    m_desktop.setActiveWindowListener({});
+    m_tracking = false;
+    listenToActiveWindow(false);
+}
+
+void PasteEngine::listenToActiveWindow(bool listen)
+{
     m_trackTimer.stop();
+    if (!listen) {
+        m_desktop.setActiveWindowListener({});
+        return;
+    }
+    // The window in front is looked at once things have settled after a change, as a half-second timer
+    // would see it, and not at all while nothing changes or VividPaste is off.
+    m_desktop.setActiveWindowListener([this](WindowHandle) {
+        if (!m_trackTimer.isActive())
+            m_trackTimer.start();
+    });
+    // Switched on while another program is in front (the tray menu): that program is the target, as the
+    // next timer tick would find it.
+    m_trackTimer.start();
 }
 
 PastePicker &PasteEngine::picker()
@@ -93,10 +107,8 @@ void PasteEngine::setVividPaste(bool on)
     if (m_vividPaste == on)
         return;
     m_vividPaste = on;
-    // Switched on while another program is in front (the tray menu): that program is the target, as the
-    // next timer tick would find it.
-    if (on && !m_trackTimer.isActive())
-        m_trackTimer.start();
+    if (m_tracking)
+        listenToActiveWindow(on);
     emit vividPasteChanged(on);
 }
 

@@ -55,7 +55,7 @@ public:
                 ClipCopier &copier, Hooks hooks, QObject *parent = nullptr);
     ~PasteEngine() override;
 
-    /// Starts following the window in front (for VividPaste) from the desktop's reports.
+    /// Follows the window in front from the desktop's reports while VividPaste is on.
     void startTracking();
     void stopTracking();
 
@@ -128,6 +128,7 @@ private:
     void setStatusText(const QString &text);
     void reportFailure(const ClipCopier::Result &result);
     ClipCopier::Result copyBack(qint64 clipId);
+    void listenToActiveWindow(bool listen);
     /// Copies back the selected clip and moves the selection by `step` rows.
     void pasteNeighbour(int step);
 
@@ -141,6 +142,7 @@ private:
     std::function<void()> m_beforeInjection;
     std::function<void()> m_afterInjection;
     int m_injectionDepth = 0;
+    bool m_tracking = false;
     bool m_vividPaste = false;
     WindowHandle m_vividPasteTarget = 0;
     QString m_statusText;
