@@ -1,6 +1,6 @@
 #include "app/ScriptCommands.h"
 #include "app/ClipListing.h"
-#include "recall/HotkeyDisplayText.h"
+#include "recall/HotkeyText.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
 #include "tools/ClipExport.h"

@@ -23,7 +23,10 @@
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "recall/ClipCopier.h"
 #include "recall/HotkeyManager.h"
+#include "recall/PasteEngine.h"
+#include "recall/TrayClipTools.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
@@ -35,6 +38,7 @@
 #include "tools/ClipPrinting.h"
 #include "tools/ClipTransforms.h"
 #include "tools/TfrmFind.h"
+#include "views/CategoryNode.h"
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
@@ -59,6 +63,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidgetItem>
 #include <QUrl>
 #include <algorithm>
 
@@ -435,6 +440,25 @@ void TfrmMain::wireCommands()
     on(Command::LaunchUrlOnSelect, [] {}); // the item keeps its own check mark; selecting a clip reads it
     if (m_webPane)
         on(Command::ViewAsHtml, [this] { mnuViewHTMLClick(); });
+
+    on(Command::Copy, [this] { mnuCopyClick(); });
+    on(Command::Cut, [this] { mnuCutClick(); });
+    on(Command::VividPasteOn, [this] {
+        if (m_paste)
+            m_paste->mnuVividPasteClick();
+    });
+    on(Command::CopyClipTray, [this] {
+        if (m_trayTools)
+            m_trayTools->ShowRecentClipsMenu();
+    });
+    on(Command::MoveLastClip, [this] {
+        if (m_trayTools)
+            m_trayTools->MoveClip1Click();
+    });
+    on(Command::SetDefaultCategory, [this] {
+        if (m_trayTools)
+            m_trayTools->mnuDefCatClick();
+    });
 }
 
 void TfrmMain::wireViews()
@@ -517,6 +541,7 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     Maintenance(m_store).AutoPurge();
     buildCategories();
     hookClipboard();
+    buildPasteEngine();
     registerHotkeys();
     buildScreenCapture();
     if (m_splash)
@@ -557,6 +582,8 @@ void TfrmMain::FormCloseQuery()
     m_transforms->deleteBackup();
     if (m_hotkeyManager)
         m_hotkeyManager->unregisterAll();
+    if (m_paste)
+        m_paste->stopTracking();
     m_monitor.reset();
     m_sourceDetection.reset(); // no late address may reach a closed store
     m_store.close();
@@ -681,6 +708,10 @@ void TfrmMain::buildCategories()
     hooks.playSound = [](const QString &file) {
         playSoundAndWait(file);
     };
+    hooks.pasteIntoWindow = [this](const QString &title) {
+        if (m_paste)
+            m_paste->PasteIntoWindow(title);
+    };
     m_pipeline = std::make_unique<CapturePipeline>(m_store, *m_settings, *m_editCache, *m_imageCache,
                                                    m_platform.desktop(), m_rules, hooks);
     m_pipeline->setDefaultCategoryId(m_tree->DefaultCategoryId());
@@ -722,6 +753,98 @@ void TfrmMain::hookClipboard()
                                                                   : tr("The clipboard is not available"));
 }
 
+void TfrmMain::buildPasteEngine()
+{
+    ClipCopier::Hooks copyHooks;
+    copyHooks.setSelfCopy = [this] {
+        m_pipeline->setSelfCopy();
+    };
+    copyHooks.clearSelfCopy = [this] {
+        m_pipeline->clearSelfCopy();
+    };
+    copyHooks.setLastClipText = [this](const QString &text) {
+        m_pipeline->setLastClipText(text);
+    };
+    m_copier = std::make_unique<ClipCopier>(m_store, m_platform.clipboard(), *m_editCache, *m_imageCache, copyHooks);
+
+    PasteEngine::Hooks hooks;
+    hooks.isMainWindow = [this](WindowHandle window) {
+        return window != 0 && window == WindowHandle(winId());
+    };
+    ClipList *list = m_list.get();
+    hooks.selectedRow = [list] {
+        return list->selectedRow();
+    };
+    hooks.rowCount = [list] {
+        return list->rowCount();
+    };
+    hooks.clipIdAt = [list](int row) {
+        return list->clipIdAt(row);
+    };
+    hooks.selectRow = [list](int row) {
+        list->selectRow(row);
+    };
+    hooks.hideMainWindow = [this] {
+        mnuHideClick();
+    };
+    hooks.trashCategoryId = [this] {
+        return m_tree->TrashCategoryId();
+    };
+    hooks.showError = [this](const QString &message) {
+        showError(this, message);
+    };
+    m_paste = std::make_unique<PasteEngine>(m_store, *m_settings, m_platform.clipboard(), m_platform.desktop(),
+                                            m_platform.keyInjector(), *m_copier, hooks);
+    connect(m_paste.get(), &PasteEngine::statusTextChanged, m_pastePanel, &QLabel::setText);
+    connect(m_paste.get(), &PasteEngine::vividPasteChanged, this,
+            [this](bool on) { setCommandChecked(Command::VividPasteOn, on); });
+    m_paste->startTracking();
+
+    TrayClipTools::Hooks trayHooks;
+    trayHooks.categoryTop = [this]() -> const QTreeWidgetItem * {
+        return m_tree->topNode();
+    };
+    trayHooks.tagOf = [](const QTreeWidgetItem *node) {
+        return catnode::tag(node);
+    };
+    trayHooks.selectedClipId = [list] {
+        const QList<qint64> ids = list->selectedClipIds();
+        return ids.isEmpty() ? qint64(0) : ids.first();
+    };
+    trayHooks.trashCategoryId = [this] {
+        return m_tree->TrashCategoryId();
+    };
+    trayHooks.moveClip = [this](qint64 clipId, qint64 categoryId) {
+        m_store.clips().MoveClipToCategory(categoryId, clipId);
+        if (categoryId != m_tree->ShownCategoryId())
+            m_list->removeClips({clipId});
+    };
+    trayHooks.setDefaultCategory = [this](qint64 categoryId) {
+        m_tree->setDefaultCategory(categoryId);
+    };
+    m_trayTools = std::make_unique<TrayClipTools>(m_store, *m_settings, *m_paste, m_platform.desktop(), trayHooks);
+}
+
+void TfrmMain::mnuCopyClick()
+{
+    // In the viewer: its selected text or its picture; elsewhere, or with nothing selected there, the clip.
+    if (m_viewer->hasFocus() && m_viewer->copyFromViewer())
+        return;
+    const QList<qint64> ids = m_list->selectedClipIds();
+    if (!ids.isEmpty() && m_paste)
+        m_paste->CopyClipToClipboard(ids.first());
+}
+
+void TfrmMain::mnuCutClick()
+{
+    if (m_viewer->hasFocus() && m_viewer->cutFromViewer())
+        return;
+    const QList<qint64> ids = m_list->selectedClipIds();
+    // The clip is deleted only once it is safely on the clipboard.
+    if (!ids.isEmpty() && m_paste && m_paste->CopyClipToClipboard(ids.first()))
+        m_list->mnuDeleteClick();
+}
+
 void TfrmMain::applyLoadedSettings()
 {
     const SettingsValues &values = m_settings->values();
@@ -729,6 +852,8 @@ void TfrmMain::applyLoadedSettings()
     setCommandChecked(Command::VividPasteOn, values.vividPaste);
     setCommandChecked(Command::WordWrap, values.wordWrap);
     m_pastePanel->setText(values.vividPaste ? tr("VividPaste On") : QString());
+    if (m_paste)
+        m_paste->setVividPaste(values.vividPaste);
     if (m_pipeline)
         m_pipeline->setCaptureOn(!values.captureOff);
     applyClipboardSettings();
@@ -1063,6 +1188,14 @@ void TfrmMain::registerHotkeys()
     connect(m_settings.get(), &Settings::pastePickerHotkeyRequested, hotkeys, &HotkeyManager::RegisterPickerHotkey);
     connect(m_settings.get(), &Settings::navigationHotkeysRequested, hotkeys, &HotkeyManager::RegisterGlobalHotkeys);
     connect(hotkeys, &HotkeyManager::showMainWindowRequested, this, &TfrmMain::systrayDefaultFunction);
+    // What the hotkeys ask for, the paste engine does; it lets go of the hotkeys while it types.
+    if (PasteEngine *paste = m_paste.get()) {
+        connect(hotkeys, &HotkeyManager::clipHotkeyPressed, paste, &PasteEngine::pasteClipByHotkey);
+        connect(hotkeys, &HotkeyManager::pastePickerRequested, paste, &PasteEngine::showPastePicker);
+        connect(hotkeys, &HotkeyManager::pasteNextRequested, paste, &PasteEngine::pasteNext);
+        connect(hotkeys, &HotkeyManager::pastePreviousRequested, paste, &PasteEngine::pastePrevious);
+        paste->setInjectionGuard([hotkeys] { hotkeys->suspend(); }, [hotkeys] { hotkeys->resume(); });
+    }
     // The options dialog edits the global hotkeys: their keys must reach it, not fire.
     connect(m_options, &OptionsController::aboutToEdit, hotkeys, &HotkeyManager::suspend);
     connect(m_options, &OptionsController::settingsApplied, hotkeys, &HotkeyManager::resume);

@@ -36,6 +36,9 @@ class CategoryTree;
 class ClipList;
 class ClipViewer;
 class ClipboardMonitor;
+class ClipCopier;
+class PasteEngine;
+class TrayClipTools;
 class PictureBuffer;
 class Platform;
 class ScreenCapture;
@@ -102,6 +105,9 @@ public:
     void setClipPropsRunner(std::function<int(TfrmClipProps &)> runner) { m_runClipProps = std::move(runner); }
     /// The "Web Browser" tab, or null when there is no web engine.
     WebPane *webPane() { return m_webPane; }
+    /// The paste engine and the tray's clip tools; they exist once FormCreate has built the capture.
+    PasteEngine *pasteEngine() { return m_paste.get(); }
+    TrayClipTools *trayClipTools() { return m_trayTools.get(); }
 
     // Handlers of the commands whose work lives in this window.
     void mnuHideClick();
@@ -124,6 +130,8 @@ public:
     /// Posts the selected clip's address, name and text to the bookmarking service by opening its posting
     /// address. No menu item runs it.
     void PostBookmark();
+    void mnuCopyClick();
+    void mnuCutClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -145,6 +153,7 @@ private:
     void hookClipboard();
     void registerHotkeys();
     void buildScreenCapture();
+    void buildPasteEngine();
     void applyLoadedSettings();
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
@@ -167,6 +176,9 @@ private:
     RuleEngine m_rules{m_store};
     std::unique_ptr<CapturePipeline> m_pipeline;
     std::unique_ptr<ClipboardMonitor> m_monitor;
+    std::unique_ptr<ClipCopier> m_copier;
+    std::unique_ptr<PasteEngine> m_paste;
+    std::unique_ptr<TrayClipTools> m_trayTools;
     std::unique_ptr<CategoryTree> m_tree;
     std::unique_ptr<ClipList> m_list;
     std::unique_ptr<ClipViewer> m_viewer;

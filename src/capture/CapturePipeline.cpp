@@ -56,7 +56,11 @@ bool CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
 
     // Content the program offered again after its owner ended is no new copy.
     const WindowHandle front = m_desktop.foregroundWindow();
-    if (!gateOpen(front) || snapshot.secret || snapshot.reoffered)
+    // Our own writes are never clips again, even when two copy-backs come so fast that the flag of the
+    // first was used up by the time the second is heard; only the screen capture's write and a copy made in
+    // the web pane are meant to be.
+    if (!gateOpen(front) || snapshot.secret || snapshot.reoffered ||
+        (snapshot.ownedByUs && !m_captureOwnWindow && !webPaneInFront(front)))
         return false;
 
     Candidate candidate;
@@ -277,8 +281,15 @@ qint64 CapturePipeline::rulesAndStore(Candidate &candidate)
     const RuleDecision decision = m_rules.MatchRules(candidate.name, candidate.window, candidate.kind, content,
                                                      candidate.address, m_defaultCategoryId);
     candidate.pasteWindow = decision.pasteWindow;
-    if (decision.drop)
+    // The rule's paste window gets the clipboard after the clip is stored, and also when the rule drops it.
+    const auto pasteIntoRuleWindow = [this, &candidate] {
+        if (!candidate.pasteWindow.isEmpty() && m_hooks.pasteIntoWindow)
+            m_hooks.pasteIntoWindow(candidate.pasteWindow);
+    };
+    if (decision.drop) {
+        pasteIntoRuleWindow();
         return 0;
+    }
     if (textLike && !decision.searchLines.isEmpty()) {
         // Both replacements run before anything is written, so a failing pattern leaves no trace.
         const QString text = m_rules.ReplacePatterns(content, decision.searchLines, decision.replaceLines);
@@ -291,6 +302,7 @@ qint64 CapturePipeline::rulesAndStore(Candidate &candidate)
     candidate.categoryId = decision.target;
     candidate.prompt = decision.prompt;
     const qint64 clipId = StoreClip(candidate);
+    pasteIntoRuleWindow();
     if (m_settings.values().playWav && m_hooks.playSound)
         m_hooks.playSound(m_settings.values().wavFile);
     return clipId;

@@ -39,6 +39,8 @@ public:
         std::function<QString()> browserAddress;             ///< the address the web pane shows
         std::function<std::optional<QString>()> askComments; ///< the comments prompt; empty when cancelled
         std::function<void(const QString &file)> playSound;
+        /// Pastes the clipboard into the window with exactly this title (a rule's paste window).
+        std::function<void(const QString &title)> pasteIntoWindow;
     };
 
     /// The clip gathered during one capture: its content as stored and what its row and the rules need.
@@ -53,7 +55,7 @@ public:
         QString notes;            ///< stored as the clip's notes unless the comments prompt is shown
         qint64 categoryId = 0;    ///< where the clip goes
         bool prompt = false;      ///< ask for comments after storing
-        QString pasteWindow;      ///< the paste window a rule chose; nothing pastes into it yet
+        QString pasteWindow;      ///< the paste window a rule chose: the clipboard is pasted there afterwards
         qint64 replaceClipId = 0; ///< a text clip whose content this text replaces instead of adding a clip
     };
 

@@ -84,6 +84,8 @@ public:
     virtual quint32 sequenceNumber() const = 0;
     /// Offers the content on the clipboard; this is itself a change and is notified like any other.
     virtual PlatformResult write(const ClipboardContent &content) = 0;
+    /// Offers `text` as the mouse selection (X11 PRIMARY), which terminals paste on Shift+Insert.
+    virtual PlatformResult writeSelection(const QString &text) = 0;
 
     // Keeping the clipboard and watching the mouse selection.
 

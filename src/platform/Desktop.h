@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -51,6 +52,8 @@ public:
     virtual QString windowTitle(WindowHandle window) const = 0;
     /// The window's class name (the X11 WM_CLASS class part).
     virtual QString windowClass(WindowHandle window) const = 0;
+    /// Every name the window's class goes by (X11: the WM_CLASS instance and class parts); by default the class.
+    virtual QStringList windowClassNames(WindowHandle window) const { return {windowClass(window)}; }
     /// True when the window exists and is mapped (a minimised window counts as visible, as on Windows).
     virtual bool isWindowVisible(WindowHandle window) const = 0;
     /// True when the window belongs to this program.
@@ -73,6 +76,9 @@ public:
     virtual CaretPosition caretPosition() const = 0;
     /// The task bar's edge and rectangle.
     virtual TaskbarInfo taskbar() const = 0;
+    /// Calls `listener` on the UI thread with the new window in front each time the desktop reports another
+    /// active window (no polling); an empty function stops the calls. Adapters without such reports never call.
+    virtual void setActiveWindowListener(std::function<void(WindowHandle)> listener) { Q_UNUSED(listener) }
 
     /// The first visible top-level window whose title equals `title` exactly (letter case counts), or 0.
     WindowHandle findWindowByTitle(const QString &title) const;

@@ -231,6 +231,15 @@ QByteArray ClipsTable::ReadBlob(qint64 clipId)
     return select.blob(0);
 }
 
+std::optional<QByteArray> ClipsTable::content(qint64 clipId)
+{
+    Statement select(m_db, u"SELECT ITEM FROM Blobs WHERE ClipID = ?");
+    select.bindInt64(1, clipId);
+    if (!select.step())
+        return std::nullopt;
+    return select.blob(0);
+}
+
 std::optional<Clip> ClipsTable::clip(qint64 clipId)
 {
     Statement select(m_db, QString(QString::fromUtf16(kAllColumns) + QStringLiteral(" WHERE ROWID = ?")));

@@ -56,6 +56,8 @@ public:
 
     /// The content of a clip (its first BLOBS row); empty when there is none.
     QByteArray ReadBlob(qint64 clipId);
+    /// The content of a clip as ReadBlob reads it; nothing when the clip has no content row at all.
+    std::optional<QByteArray> content(qint64 clipId);
     /// The clip's row; empty when there is none.
     std::optional<Clip> clip(qint64 clipId);
     /// The highest clip id in the category; 0 when it holds no clip.

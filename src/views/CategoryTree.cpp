@@ -483,6 +483,27 @@ void CategoryTree::SetasDefault1Click()
     UpdateCategoryCommands();
 }
 
+bool CategoryTree::setDefaultCategory(qint64 categoryId)
+{
+    QTreeWidgetItem *chosen = d->node(categoryId);
+    if (!chosen || d->isTop(chosen) || d->isTrash(chosen))
+        return false;
+    d->settings.setDefaultCategoryId(categoryId);
+    QTreeWidgetItem *previous = d->node(d->defaultId);
+    d->defaultId = categoryId;
+    if (previous && !d->isTop(previous))
+        d->remark(previous);
+    d->remark(chosen);
+    emit defaultCategoryChanged(categoryId);
+    SaveCategoryTree();
+    return true;
+}
+
+QTreeWidgetItem *CategoryTree::topNode() const
+{
+    return d->top();
+}
+
 void CategoryTree::CategoryProperties1Click()
 {
     const qint64 id = ShownCategoryId();

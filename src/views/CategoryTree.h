@@ -11,6 +11,7 @@
 
 class QTreeView;
 class QWidget;
+class QTreeWidgetItem;
 
 namespace nim {
 
@@ -47,6 +48,11 @@ public:
     QString ShownCategoryName() const;
     /// Selects the node of a category (the list then loads it).
     void selectCategory(qint64 categoryId);
+    /// Makes a category the default one (setting, node markers, saved tree); the top node, Trash and unknown
+    /// ids are refused with false.
+    bool setDefaultCategory(qint64 categoryId);
+    /// The top node of the tree, for tools that show a copy of it; null before the tree is built.
+    QTreeWidgetItem *topNode() const;
     /// A category created elsewhere (the rule editor): adds its node under its parent and saves the tree.
     void addCategory(qint64 categoryId, qint64 parentId, const QString &name);
     /// Set by the main window when shutting down or while the search dialog is open: selection does nothing.

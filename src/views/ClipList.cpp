@@ -568,6 +568,28 @@ void ClipList::selectClip(qint64 clipId)
         d->selectRow(row);
 }
 
+int ClipList::selectedRow() const
+{
+    const QList<int> rows = d->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+int ClipList::rowCount() const
+{
+    return d->model->rowCount();
+}
+
+qint64 ClipList::clipIdAt(int row) const
+{
+    return row >= 0 && row < d->model->rowCount() ? d->model->clipIdAt(row) : 0;
+}
+
+void ClipList::selectRow(int row)
+{
+    if (row >= 0 && row < d->model->rowCount())
+        d->selectRow(row);
+}
+
 void ClipList::setTrashCategoryId(qint64 trashId)
 {
     d->trashId = trashId;

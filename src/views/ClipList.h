@@ -50,6 +50,12 @@ public:
     void ClearListSelection();
     /// Selects the row of a clip and shows it.
     void selectClip(qint64 clipId);
+    /// The first selected row, or -1; the number of rows; the clip of a row (0 outside the list).
+    int selectedRow() const;
+    int rowCount() const;
+    qint64 clipIdAt(int row) const;
+    /// Selects only this row and shows its clip; a row outside the list does nothing.
+    void selectRow(int row);
     /// The Trash category id, for the delete rule.
     void setTrashCategoryId(qint64 trashId);
     void setModalBusy(bool busy);

@@ -15,6 +15,7 @@
 #include "views/SpellCheckDialog.h"
 #include "views/SpellChecker.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -629,6 +630,20 @@ bool ClipViewer::copyFromViewer()
         content.enhMetafile = d->picture.serialize();
     d->clipboard->write(content);
     return true;
+}
+
+bool ClipViewer::cutFromViewer()
+{
+    if (!textViewerVisible() || !d->editor->textCursor().hasSelection())
+        return false;
+    d->copyText(true);
+    return true;
+}
+
+bool ClipViewer::hasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == d->tabs || d->tabs->isAncestorOf(focus));
 }
 
 void ClipViewer::FitImageToView()

@@ -58,6 +58,10 @@ public:
     /// The viewer popup's Copy: the editor's selected text, or the shown picture. False when there is
     /// neither (the caller then copies the whole clip).
     bool copyFromViewer();
+    /// Cut in the editor: its selected text goes to the clipboard. False when no text is selected there.
+    bool cutFromViewer();
+    /// True while the input focus is in the viewer (the editor, the picture or the comments).
+    bool hasFocus() const;
     /// True while full pane view is on.
     bool fullPaneActive() const;
     /// Adds the "Web Browser" tab holding the web pane; `copySelection` copies the pane's selection.

@@ -131,7 +131,7 @@ void TestMainWindow::commandItems_data()
                                   << "Ctrl+Shift+F12" << true;
     QTest::newRow("list copy") << "popCopy"
                                << "&Copy Clip"
-                               << "Ctrl+C" << false;
+                               << "Ctrl+C" << true;
     QTest::newRow("rules") << "mnuRules"
                            << "&Filters / Rules"
                            << "" << true;
@@ -215,7 +215,7 @@ void TestMainWindow::everyEnabledItemHasAHandler()
     m_window->clipList().mnuSelectAllClick();
     check("clips selected");
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuDelete"))->isEnabled());
-    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuCopy"))->isEnabled());
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->isEnabled());
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("mnuReformat"))->isEnabled());
 

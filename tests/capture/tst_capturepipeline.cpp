@@ -44,6 +44,8 @@ private slots:
     void unreadableRichTextStoresNothing();
     void commentsPrompt();
     void contentReadsBack();
+    void ruleWindowIsPastedInto_data();
+    void ruleWindowIsPastedInto();
 
 private:
     QList<Clip> clips() { return m_store->clips().clipsInCategory(m_defaultCategory); }
@@ -340,6 +342,52 @@ void TestCapturePipeline::contentReadsBack()
     copy(files);
     reader.load(m_store->clips().ReadBlob(clips().first().id));
     QCOMPARE(reader.text().trimmed().size(), 254);
+}
+
+void TestCapturePipeline::ruleWindowIsPastedInto_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<QString>("pasteWindow");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("stored, then pasted") << false << "Log Book" << 1;
+    QTest::newRow("dropped, pasted all the same") << true << "Log Book" << 0;
+    QTest::newRow("no paste window") << false << QString() << 1;
+}
+
+void TestCapturePipeline::ruleWindowIsPastedInto()
+{
+    QFETCH(bool, drop);
+    QFETCH(QString, pasteWindow);
+    QFETCH(int, stored);
+
+    struct PasteRule : NoCaptureRules
+    {
+        RuleDecision decision;
+        RuleDecision MatchRules(const QString &, const QString &, std::optional<ClipKind>, const QString &,
+                                const QString &, qint64) override
+        {
+            return decision;
+        }
+    } rule;
+    rule.decision.target = m_defaultCategory;
+    rule.decision.drop = drop;
+    rule.decision.pasteWindow = pasteWindow;
+    QStringList pasted;
+    qsizetype clipsWhenPasted = -1;
+    CapturePipeline::Hooks hooks;
+    hooks.pasteIntoWindow = [&](const QString &title) {
+        pasted.append(title);
+        clipsWhenPasted = clips().size();
+    };
+    m_monitor.reset();
+    CapturePipeline pipeline(*m_store, *m_settings, *m_editCache, *m_imageCache, m_platform->desktop(), rule, hooks);
+    ClipboardMonitor monitor(m_platform->clipboard(), pipeline);
+    monitor.start();
+    copy(textContent(QStringLiteral("for the log")));
+    QCOMPARE(clips().size(), stored);
+    QCOMPARE(pasted, pasteWindow.isEmpty() ? QStringList() : QStringList{pasteWindow});
+    if (!pasted.isEmpty())
+        QCOMPARE(clipsWhenPasted, qsizetype(stored)); // after the clip is stored
 }
 
 QTEST_MAIN(TestCapturePipeline)

@@ -19,6 +19,14 @@ PlatformResult FakeClipboard::write(const ClipboardContent &content)
     return PlatformResult::ok();
 }
 
+PlatformResult FakeClipboard::writeSelection(const QString &text)
+{
+    if (!m_writeFailure.isEmpty())
+        return PlatformResult::failed(m_writeFailure);
+    m_selectionWrites.append(text);
+    return PlatformResult::ok();
+}
+
 void FakeClipboard::simulateCopy(ClipboardSnapshot snapshot)
 {
     snapshot.ownedByUs = false;

@@ -19,6 +19,7 @@ public:
     ClipboardSnapshot snapshot() const override { return m_current; }
     quint32 sequenceNumber() const override { return m_sequence; }
     PlatformResult write(const ClipboardContent &content) override;
+    PlatformResult writeSelection(const QString &text) override;
 
     /// Another program copies: the snapshot gets the next sequence number and `changed` is emitted.
     void simulateCopy(ClipboardSnapshot snapshot);
@@ -26,6 +27,8 @@ public:
     void simulateCopy(const ClipboardContent &content);
     /// Everything written by the program, oldest first.
     const QList<ClipboardContent> &writes() const { return m_writes; }
+    /// Every text offered as the mouse selection, oldest first.
+    const QStringList &selectionWrites() const { return m_selectionWrites; }
     /// Makes the next writes fail with a message (empty = succeed again).
     void setWriteFailure(const QString &message) { m_writeFailure = message; }
 
@@ -52,6 +55,7 @@ private:
     quint32 m_sequence = 0;
     ClipboardSnapshot m_current;
     QList<ClipboardContent> m_writes;
+    QStringList m_selectionWrites;
     QString m_writeFailure;
     bool m_managerEnabled = false;
     bool m_selectionWatched = false;

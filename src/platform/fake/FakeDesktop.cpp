@@ -99,12 +99,12 @@ PlatformResult FakeDesktop::activate(WindowHandle window)
 {
     if (!find(window))
         return PlatformResult::failed(QStringLiteral("no such window"));
-    if (m_refuseActivation)
+    if (m_refuseActivation || window == m_refusedWindow)
         return PlatformResult::failed(QStringLiteral("the desktop refused to activate the window"));
     restore(window);
     raise(window);
-    m_foreground = window;
     m_activations.append(window);
+    setFront(window);
     return PlatformResult::ok();
 }
 
@@ -130,7 +130,30 @@ void FakeDesktop::removeWindow(WindowHandle window)
     m_windows.remove(window);
     m_stacking.removeOne(window);
     if (m_foreground == window)
-        m_foreground = 0;
+        setFront(0);
+}
+
+QStringList FakeDesktop::windowClassNames(WindowHandle window) const
+{
+    QStringList names;
+    const QString instance = m_instances.value(window);
+    if (!instance.isEmpty())
+        names.append(instance);
+    names.append(windowClass(window));
+    return names;
+}
+
+void FakeDesktop::setForegroundWindow(WindowHandle window)
+{
+    setFront(window);
+}
+
+void FakeDesktop::setFront(WindowHandle window)
+{
+    const bool changed = window != m_foreground;
+    m_foreground = window;
+    if (changed && m_listener)
+        m_listener(window);
 }
 
 WindowHandle FakeDesktop::setForeground(const QString &title)
@@ -145,7 +168,7 @@ WindowHandle FakeDesktop::setForeground(const QString &title)
     if (!handle)
         handle = addWindow(Window{title, {}, {}, true, false, false, {}});
     raise(handle);
-    m_foreground = handle;
+    setFront(handle);
     return handle;
 }
 

@@ -39,6 +39,11 @@ public:
     PlatformResult activate(WindowHandle window) override;
     CaretPosition caretPosition() const override { return m_caret; }
     TaskbarInfo taskbar() const override { return m_taskbar; }
+    QStringList windowClassNames(WindowHandle window) const override;
+    void setActiveWindowListener(std::function<void(WindowHandle)> listener) override
+    {
+        m_listener = std::move(listener);
+    }
 
     /// Adds a top-level window on top of the others and returns its handle.
     WindowHandle addWindow(const Window &window);
@@ -48,7 +53,11 @@ public:
     Window *window(WindowHandle handle);
     /// Brings the window with this exact title to the front (adding it when missing) and returns it.
     WindowHandle setForeground(const QString &title);
-    void setForegroundWindow(WindowHandle window) { m_foreground = window; }
+    void setForegroundWindow(WindowHandle window);
+    /// The WM_CLASS instance name a window reports beside its class (empty: none).
+    void setInstanceName(WindowHandle window, const QString &name) { m_instances.insert(window, name); }
+    /// Makes activation of one window fail (0: none), as when it closes between a key press and the paste.
+    void setRefuseActivationOf(WindowHandle window) { m_refusedWindow = window; }
     /// Makes activation requests fail, as a desktop that refuses focus changes would.
     void setRefuseActivation(bool refuse) { m_refuseActivation = refuse; }
     void setCaret(const CaretPosition &caret) { m_caret = caret; }
@@ -58,6 +67,7 @@ public:
 
 private:
     const Window *find(WindowHandle window) const;
+    void setFront(WindowHandle window);
     void visitChildren(WindowHandle parent, const std::function<bool(WindowHandle)> &visit, bool &go) const;
 
     bool m_available;
@@ -66,6 +76,9 @@ private:
     WindowHandle m_foreground = 0;
     WindowHandle m_nextHandle = 0x1000;
     bool m_refuseActivation = false;
+    WindowHandle m_refusedWindow = 0;
+    QHash<WindowHandle, QString> m_instances;
+    std::function<void(WindowHandle)> m_listener;
     CaretPosition m_caret;
     TaskbarInfo m_taskbar;
     QList<WindowHandle> m_activations;

@@ -194,4 +194,15 @@ bool X11Clipboard::pointerButtonDown() const
     return pointer && (pointer->mask & kButtons) != 0;
 }
 
+PlatformResult X11Clipboard::writeSelection(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return PlatformResult::failed(tr("The desktop has no mouse selection."));
+    clipboard->setText(text, QClipboard::Selection);
+    if (!clipboard->ownsSelection())
+        return PlatformResult::failed(tr("The mouse selection could not be taken over."));
+    return PlatformResult::ok();
+}
+
 } // namespace nim

@@ -28,6 +28,7 @@ public:
     ClipboardSnapshot snapshot() const override { return m_current; }
     quint32 sequenceNumber() const override { return m_sequence; }
     PlatformResult write(const ClipboardContent &content) override;
+    PlatformResult writeSelection(const QString &text) override;
 
     void setManagerEnabled(bool on) override;
     void keepForReoffer(quint32 sequence) override;

@@ -6,6 +6,7 @@
 
 #include <xcb/res.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -73,6 +74,50 @@ QString decodeCompoundText(const QByteArray &data)
 }
 
 } // namespace
+
+/// Hears the window manager change _NET_ACTIVE_WINDOW on the root window through Qt's event stream: the
+/// root's property changes are selected once, so nothing runs while the desktop is idle.
+class X11ActiveWindowWatch : public QAbstractNativeEventFilter
+{
+public:
+    X11ActiveWindowWatch(X11Context &context, std::function<void()> changed)
+        : m_context(context)
+        , m_activeAtom(context.atom("_NET_ACTIVE_WINDOW"))
+        , m_changed(std::move(changed))
+    {
+        // Qt selects events on the root window through the same connection: add to its mask, never replace it.
+        xcb_connection_t *connection = context.connection();
+        XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, context.root()), nullptr));
+        const quint32 mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, context.root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~X11ActiveWindowWatch() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (property->window == m_context.root() && property->atom == m_activeAtom && m_changed)
+            m_changed();
+        return false; // Qt needs the event too
+    }
+
+private:
+    X11Context &m_context;
+    xcb_atom_t m_activeAtom;
+    std::function<void()> m_changed;
+};
 
 X11Desktop::X11Desktop(X11Context &context, AtspiWorker *accessibility)
     : m_context(context)
@@ -143,6 +188,26 @@ QString X11Desktop::windowTitle(WindowHandle window) const
     if (name.type == atom("COMPOUND_TEXT"))
         return decodeCompoundText(name.data);
     return {};
+}
+
+QStringList X11Desktop::windowClassNames(WindowHandle window) const
+{
+    const XcbProperty wmClass = readProperty(m_context.connection(), xcb_window_t(window), XCB_ATOM_WM_CLASS, 4096);
+    QStringList names;
+    for (const QByteArray &part : wmClass.data.split('\0')) {
+        if (!part.isEmpty())
+            names.append(QString::fromLocal8Bit(part));
+    }
+    return names;
+}
+
+void X11Desktop::setActiveWindowListener(std::function<void(WindowHandle)> listener)
+{
+    m_activeWatch.reset();
+    if (!listener)
+        return;
+    m_activeWatch = std::make_unique<X11ActiveWindowWatch>(
+        m_context, [this, listener = std::move(listener)] { listener(foregroundWindow()); });
 }
 
 QString X11Desktop::windowClass(WindowHandle window) const

@@ -11,6 +11,7 @@ namespace nim {
 class AtspiCaret;
 class AtspiWorker;
 class X11Context;
+class X11ActiveWindowWatch;
 
 /// Windows of an EWMH desktop: the window manager's client list, properties of each window, activation
 /// through the window manager, the caret through the accessibility bus.
@@ -37,6 +38,8 @@ public:
     PlatformResult activate(WindowHandle window) override;
     CaretPosition caretPosition() const override;
     TaskbarInfo taskbar() const override;
+    QStringList windowClassNames(WindowHandle window) const override;
+    void setActiveWindowListener(std::function<void(WindowHandle)> listener) override;
 
     /// How long activate() waits for the window manager to make a window active.
     static constexpr int kActivateTimeoutMs = 300;
@@ -55,7 +58,9 @@ private:
     X11Context &m_context;
     mutable AtspiWorker *m_accessibility;
     mutable std::unique_ptr<AtspiWorker> m_ownAccessibility;
-    mutable std::unique_ptr<AtspiCaret> m_caret; ///< started on first use
+    mutable std::unique_ptr<AtspiCaret> m_caret;         ///< started on first use
+    mutable std::unique_ptr<AtspiCaret> m_caret;         ///< started on first use
+    std::unique_ptr<X11ActiveWindowWatch> m_activeWatch; ///< while a listener is set
 };
 
 } // namespace nim

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "store/Clip.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QTextEdit;
+class QLabel;
+class QStackedWidget;
+
+namespace nim {
+
+class PasteEngine;
+
+/// The preview window of the paste picker: the content of one clip, text or picture.
+class PickerPreview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PickerPreview(QWidget *parent = nullptr);
+    /// Shows the clip's content; a clip that cannot be read shows a short note instead.
+    void showClip(const Clip &clip, const QByteArray &content);
+    /// The text shown (empty for a picture).
+    QString shownText() const;
+    /// True when a picture is shown.
+    bool showsPicture() const;
+
+private:
+    QStackedWidget *m_pages;
+    QTextEdit *m_text;
+    QLabel *m_picture;
+};
+
+/// The paste picker's window: the newest clips in a borderless list at the caret. Enter, a double click or
+/// "Paste &Item" accepts the selected row; Esc, or a click anywhere else (it is a popup), closes it without a
+/// paste.
+class TfrmCTRLV : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// The row images: text-like, picture, web address, file list, metafile.
+    enum Image
+    {
+        kTextImage = 0,
+        kBitmapImage = 1,
+        kUrlImage = 2,
+        kFilesImage = 3,
+        kMetafileImage = 4
+    };
+    /// The item data role holding a row's clip id; Qt::UserRole + 1 holds its image number.
+    static constexpr int kClipIdRole = Qt::UserRole;
+    static constexpr int kImageRole = Qt::UserRole + 1;
+
+    explicit TfrmCTRLV(QWidget *parent = nullptr);
+    ~TfrmCTRLV() override;
+
+    /// Fills the list, newest first, and selects the first row.
+    void setClips(const QList<Clip> &clips);
+    /// The clip of the selected row, or 0.
+    qint64 chosenClipId() const;
+    /// The image number a clip's row gets.
+    static int imageFor(const Clip &clip);
+    QListWidget *list() const { return m_list; }
+    /// Where previews read a clip's content from.
+    void setContentReader(std::function<QByteArray(qint64)> reader) { m_readContent = std::move(reader); }
+    /// "Item &Preview": shows the preview of the selected row (and keeps it following the selection).
+    void showPreview();
+    PickerPreview *preview() const { return m_preview; }
+    QMenu *popupMenu() const { return m_popup; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void refreshPreview();
+    void closePreview();
+
+    QListWidget *m_list;
+    QMenu *m_popup;
+    QPointer<PickerPreview> m_preview;
+    std::function<QByteArray(qint64)> m_readContent;
+    QList<Clip> m_clips;
+};
+
+/// The top-left corner that keeps a window of `size` wholly on `screen` and clear of the task bar, as near
+/// to `wanted` as it can be.
+QPoint placeClearOfTaskbar(const QPoint &wanted, const QSize &size, const QRect &screen, const TaskbarInfo &taskbar);
+
+/// Runs the paste picker: one at a time, at the caret of the program in front, pasting the chosen clip into
+/// that program.
+class PastePicker
+{
+public:
+    explicit PastePicker(PasteEngine &engine);
+    ~PastePicker();
+
+    /// Opens the picker (or, with our main window in front, pastes as a plain Ctrl+V would).
+    void run();
+    /// The picker while it is open (for tests and for closing it); null otherwise.
+    TfrmCTRLV *window() const { return m_window; }
+    /// Replaces the modal run of the window (default: exec()); tests answer through it.
+    void setRunner(std::function<int(TfrmCTRLV &)> runner) { m_runner = std::move(runner); }
+
+private:
+    PasteEngine &m_engine;
+    QPointer<TfrmCTRLV> m_window;
+    std::function<int(TfrmCTRLV &)> m_runner;
+    bool m_running = false;
+};
+
+} // namespace nim
