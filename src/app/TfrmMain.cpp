@@ -1051,6 +1051,15 @@ ScriptCommands::Result TfrmMain::runScript(const CommandLine &line)
     hooks.show = [this] {
         systrayDefaultFunction();
     };
+    hooks.copyClip = [this](qint64 clipId) {
+        if (!m_copier)
+            return PlatformResult::failed(tr("The program has not started yet."));
+        const ClipCopier::Result copied = m_copier->CopyClipToClipboard(clipId);
+        if (copied.status == ClipCopier::Result::Status::Copied)
+            return PlatformResult::ok();
+        return PlatformResult::failed(
+            copied.message.isEmpty() ? tr("Clip %1 has nothing to put on the clipboard.").arg(clipId) : copied.message);
+    };
     hooks.toggleCapture = [this] {
         mnuCapOnClick();
         return m_pipeline->captureOn();
