@@ -44,7 +44,8 @@ QString htmlCell(const QString &cell, bool links)
         if (RtfReader::readText(text.toUtf8(), plain))
             text = plain;
     }
-    if (links) {
+    // Only a cell that looks like an address is parsed as one.
+    if (links && (text.contains(QLatin1String("://")) || text.contains(QLatin1String("mailto:")))) {
         const QString trimmed = text.trimmed();
         const QUrl url(trimmed, QUrl::TolerantMode);
         const QString scheme = url.scheme().toLower();
@@ -130,7 +131,9 @@ QByteArray toCsv(const ExportList &list)
 
 QByteArray toHtml(const ExportList &list, bool links, const QColor &headerColor)
 {
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" width=\"100%\">") + kCrLf;
+    QString html;
+    html.reserve(list.rows.size() * 400);
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" width=\"100%\">") + kCrLf;
     html += QLatin1String("<tr>") + kCrLf;
     const QString color = headerColor.name(QColor::HexRgb).mid(1).toUpper();
     for (int c = 0; c < ExportList::kColumns; ++c) {
