@@ -199,8 +199,9 @@ void TestX11SourceAddress::namedBrowserAddressField()
     QTest::qWait(1000);
 
     QSignalSpy answers(&m_platform->browserAddress(), &BrowserAddress::addressRead);
-    StallMeter stall;
     QVERIFY(copyFrom(window));
+    // Measured from here: the copy itself runs xdotool to its end, which holds this test's event loop.
+    StallMeter stall;
     const Clip stored = clips().first();
     QCOMPARE(stored.name, QStringLiteral("Text on the page to copy"));
     QElapsedTimer clock;
