@@ -63,6 +63,9 @@ protected:
         }
         if (!isMainFrame)
             return type != NavigationTypeRedirect && url.scheme() != u"file";
+        // Our own scheme serves only the text being shown.
+        if (url.scheme() == QLatin1String(kClipScheme) && type != NavigationTypeRedirect)
+            return true;
         if (!m_expectLoad)
             return false;
         m_expectLoad = false;
@@ -98,7 +101,7 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
-        if (job->requestUrl() != m_url) {
+        if (job->requestUrl().path() != m_url.path()) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
