@@ -6,6 +6,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "store/ClipStore.h"
+#include "store/SettingsKeys.h"
 #include "support/FakeMessageBoxes.h"
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
@@ -39,6 +40,7 @@ private slots:
     void failingCommandIsShownAndWindowGoesOn();
     void captureOnIsRememberedAndShared();
     void filterSelectedClipsMovesByRule();
+    void clipboardSettingsAreApplied();
 
 private:
     std::unique_ptr<TfrmMain> start();
@@ -307,6 +309,24 @@ void TestMainWindow::filterSelectedClipsMovesByRule()
     QCOMPARE(store.clips().clipCount(work), qint64(1));
     QCOMPARE(store.clips().clip(invoice)->categoryId, work);
     QVERIFY(!m_window->clipList().selectedClipIds().contains(invoice));
+}
+
+void TestMainWindow::clipboardSettingsAreApplied()
+{
+    // By default the clipboard is kept and the mouse selection is not captured.
+    FakeClipboard &clipboard = m_platform.fakeClipboard();
+    QVERIFY(clipboard.managerEnabled());
+    QVERIFY(!clipboard.selectionWatched());
+
+    // As the options dialog writes them; the window applies them when the settings are read again.
+    setting::kClipboardManager.write(m_window->store(), false);
+    setting::kCapturePrimary.write(m_window->store(), true);
+    m_window->applyClipboardSettings();
+    QVERIFY(!clipboard.managerEnabled());
+    QVERIFY(clipboard.selectionWatched());
+
+    m_window->FormCloseQuery();
+    QVERIFY(!clipboard.selectionWatched());
 }
 
 QTEST_MAIN(TestMainWindow)
