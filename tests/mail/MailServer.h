@@ -16,12 +16,16 @@ namespace nim::test {
 class MailServer
 {
 public:
-    /// A plain server, or with `certificate` and `key` one that offers STARTTLS and AUTH only after it.
-    explicit MailServer(const QString &certificate = {}, const QString &key = {})
+    /// A plain server, or with `certificate` and `key` one that offers STARTTLS and AUTH only after it; with
+    /// `implicitTlsPort` too, one that speaks TLS from the first byte on that port.
+    explicit MailServer(const QString &certificate = {}, const QString &key = {}, int implicitTlsPort = 0)
     {
         QStringList arguments{QStringLiteral(NIM_SMTP_SERVER_SCRIPT), QStringLiteral("--out"), m_folder.path()};
         if (!certificate.isEmpty())
             arguments << QStringLiteral("--cert") << certificate << QStringLiteral("--key") << key;
+        if (implicitTlsPort)
+            arguments << QStringLiteral("--implicit-tls") << QStringLiteral("--port")
+                      << QString::number(implicitTlsPort);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(NIM_PYTHON), arguments);
         QByteArray line;

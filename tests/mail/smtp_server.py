@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A mail server on loopback for the mail tests and benchmark (aiosmtpd).
 
-Prints "PORT <number>" once it listens, then serves until its standard input closes or it is terminated.
+With --implicit-tls it speaks TLS from the first byte (as on port 465, given with --port). Prints
+"PORT <number>" once it listens, then serves until its standard input closes or it is terminated.
 Every message it accepts is written to the output folder as msg-<n>.eml (as received) and msg-<n>.json
 (parsed by Python's email package: headers, the text body and each attachment in base64). events.jsonl
 records the STARTTLS and AUTH commands it saw, and whether the connection was encrypted at the time.
@@ -20,6 +21,11 @@ import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult
+
+
+def encrypted(server, session):
+    """Whether the session runs over TLS, by STARTTLS or from the start."""
+    return session.ssl is not None or server.transport.get_extra_info("sslcontext") is not None
 
 
 class Recorder:
@@ -55,7 +61,7 @@ class Recorder:
         summary = {
             "mail_from": envelope.mail_from,
             "rcpt_tos": envelope.rcpt_tos,
-            "tls": session.ssl is not None,
+            "tls": encrypted(server, session),
             "authenticated": bool(session.authenticated),
             "headers": [[name, str(value)] for name, value in message.items()],
             "defects": [repr(d) for d in message.defects],
@@ -82,6 +88,8 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
+    parser.add_argument("--implicit-tls", action="store_true")
+    parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--raw-only", action="store_true", help="keep only the .eml files (for benchmarks)")
     args = parser.parse_args()
 
@@ -92,20 +100,26 @@ def main():
         tls_context.load_cert_chain(args.cert, args.key)
 
     def authenticator(server, session, envelope, mechanism, auth_data):
-        recorder.event(event="auth", mechanism=mechanism, tls=session.ssl is not None,
+        recorder.event(event="auth", mechanism=mechanism, tls=encrypted(server, session),
                        login=auth_data.login.decode("utf-8", "replace"))
         return AuthResult(success=True)
 
     def factory():
         # Without TLS the plain server still offers AUTH, so that a client that would log in over a clear
         # connection is caught doing it.
-        return SMTP(recorder, hostname="loopback.test", tls_context=tls_context,
-                    auth_require_tls=tls_context is not None, authenticator=authenticator,
+        starttls = None if args.implicit_tls else tls_context
+        return SMTP(recorder, hostname="loopback.test", tls_context=starttls,
+                    auth_require_tls=starttls is not None, authenticator=authenticator,
                     data_size_limit=64 * 1024 * 1024)
 
     async def serve():
         loop = asyncio.get_running_loop()
-        server = await loop.create_server(factory, "127.0.0.1", 0)
+        try:
+            server = await loop.create_server(factory, "127.0.0.1", args.port,
+                                              ssl=tls_context if args.implicit_tls else None)
+        except OSError as error:
+            print("NOPORT %s" % error, flush=True)
+            return
         print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
         # Serve until the test closes our standard input.
         await loop.run_in_executor(None, sys.stdin.read)

@@ -29,6 +29,7 @@ private slots:
     void encryptionBeforeLogin_data();
     void encryptionBeforeLogin();
     void loginRefusedWithoutEncryption();
+    void implicitTlsOnPort465();
     void refusedRecipientShowsTheServerReply();
     void unusableAddressesAreRefused_data();
     void unusableAddressesAreRefused();
@@ -282,6 +283,23 @@ void TestSmtpDialog::loginRefusedWithoutEncryption()
     QCOMPARE(server.messages().size(), 0);
     // The dialog stays usable for another try.
     QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("btnSend"))->isEnabled());
+}
+
+void TestSmtpDialog::implicitTlsOnPort465()
+{
+    // Port 465 means TLS from the first byte (smtps), not STARTTLS.
+    MailServer server(m_certificate, m_key, 465);
+    if (server.port() == 0)
+        QSKIP("port 465 cannot be listened on here");
+    auto dialog = makeDialog(QStringLiteral("127.0.0.1:465"), QStringLiteral("mailuser"));
+    QVERIFY2(send(*dialog, QStringLiteral("friend@example.com")), qPrintable(dialog->statusText()));
+    const QJsonObject message = server.messages().value(0);
+    QVERIFY(message.value(QStringLiteral("tls")).toBool());
+    QVERIFY(message.value(QStringLiteral("authenticated")).toBool());
+    const QList<QJsonObject> events = server.events();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().value(QStringLiteral("event")).toString(), QStringLiteral("auth"));
+    QVERIFY(events.first().value(QStringLiteral("tls")).toBool());
 }
 
 void TestSmtpDialog::refusedRecipientShowsTheServerReply()
