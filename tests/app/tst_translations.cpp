@@ -9,13 +9,17 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -46,6 +50,66 @@ QSet<QPair<QString, QString>> messagesOf(const QString &tsFile)
     return messages;
 }
 
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+/// Every message of a translation, with its translation.
+QList<Message> translationsOf(const QString &tsFile)
+{
+    QList<Message> messages;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            messages.append({context, xml.readElementText(), {}, false});
+        } else if (xml.name() == u"translation" && !messages.isEmpty()) {
+            messages.last().finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+/// The placeholders (%1, %L2) and accelerator marks of a text, sorted; "&&" is a plain ampersand.
+QStringList markersOf(const QString &text)
+{
+    QStringList markers;
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+"));
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        markers.append(match.captured());
+    // Entities of rich text (&mdash;) are no accelerators.
+    static const QRegularExpression accelerator(QStringLiteral("&(?![&#a-zA-Z]+;)"));
+    QString plain = text;
+    plain.remove(QStringLiteral("&&"));
+    markers.append(QString(plain.count(accelerator), QLatin1Char('&')));
+    markers.append(QString(text.count(QLatin1Char('|')), QLatin1Char('|')));
+    markers.append(QString(text.count(QLatin1Char('\n')), QLatin1Char('n')));
+    markers.sort();
+    return markers;
+}
+
+/// Takes out the program's translators, so that each test starts from the English texts.
+void removeTranslations()
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 /// Every caption and menu title of the main menu, in the table's own English.
 QStringList mainMenuTexts()
 {
@@ -74,6 +138,8 @@ private slots:
     void templateHoldsEveryMainMenuText_data();
     void templateHoldsEveryMainMenuText();
     void translationForTheLocaleIsShown();
+    void germanTranslationIsShown();
+    void cleanup() { removeTranslations(); }
 
 private:
     QTemporaryDir m_dir;
@@ -160,6 +226,66 @@ void TestTranslations::translationForTheLocaleIsShown()
     QCOMPARE(newCategory->toolTip(), QStringLiteral("Neue Kategorie"));
     QCOMPARE(newCategory->statusTip(), QStringLiteral("Eine neue Kategorie anlegen"));
     QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuExit"))->text(), QStringLiteral("E&xit"));
+}
+
+void TestTranslations::germanTranslationIsShown()
+{
+    const QString lrelease = QStringLiteral(NIM_LRELEASE);
+    if (lrelease.isEmpty())
+        QSKIP("lrelease is not installed (qt6-l10n-tools)");
+    // The program's own German translation, compiled as the build compiles it.
+    const QString ts = QStringLiteral(NIM_SOURCE_DIR "/translations/nimbrelle_de.ts");
+    const QList<Message> messages = translationsOf(ts);
+    QVERIFY2(messages.size() > 300, qPrintable(ts));
+    QTemporaryDir folder;
+    QProcess run;
+    run.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                         folder.filePath(QStringLiteral("nimbrelle_de.qm"))});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(installTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")), folder.path()));
+
+    // Every message is translated, reaches the program as written, and keeps the placeholders, accelerators,
+    // short|long parts and line breaks of its source.
+    for (const Message &message : messages) {
+        const QString where = message.context + QStringLiteral(": ") + message.source;
+        QVERIFY2(message.finished && !message.translation.isEmpty(), qPrintable(where));
+        QCOMPARE(QCoreApplication::translate(message.context.toUtf8().constData(), message.source.toUtf8().constData()),
+                 message.translation);
+        QVERIFY2(markersOf(message.translation) == markersOf(message.source), qPrintable(where));
+    }
+    QCOMPARE(QCoreApplication::translate("nim::TfrmMain", "Capturing into %1").arg(QStringLiteral("Notizen")),
+             QStringLiteral("Aufzeichnung in Notizen"));
+
+    FakeMessageBoxes boxes;
+    FakePlatform platform;
+    FakeUserSettings userSettings;
+    FakeSecretStore secrets;
+    TfrmMain window(platform, userSettings, secrets);
+    QStringList titles;
+    for (QAction *menu : window.menuBar()->actions())
+        titles.append(menu->text());
+    QCOMPARE(titles, QStringList({QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("&Ansicht"),
+                                  QStringLiteral("&Kategorien"), QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
+    auto *newCategory = window.findChild<QAction *>(QStringLiteral("mnuNewCat"));
+    QCOMPARE(newCategory->text(), QStringLiteral("&Neue Kategorie"));
+    QCOMPARE(newCategory->toolTip(), QStringLiteral("Neue Kategorie"));
+    QCOMPARE(newCategory->statusTip(), QStringLiteral("Eine neue Kategorie anlegen"));
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuExit"))->text(), QStringLiteral("&Beenden"));
+
+    // No two items of a menu (the main menu, its submenus and the popups) share an accelerator key.
+    const QList<QMenu *> menus = window.findChildren<QMenu *>();
+    QVERIFY(menus.size() > 6);
+    for (const QMenu *menu : menus) {
+        QHash<QKeySequence, QString> taken;
+        for (const QAction *item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + QStringLiteral(" / ") + item->text()));
+            taken.insert(key, item->text());
+        }
+    }
 }
 
 QTEST_MAIN(TestTranslations)
