@@ -677,6 +677,12 @@ void TfrmMain::buildCategories()
     };
     SourceDetection::Hooks sourceHooks;
     sourceHooks.isMainWindow = isMainWindow;
+    // Copied in the built-in browser: the page it shows.
+    sourceHooks.webPaneAddress = [this]() -> std::optional<QString> {
+        if (!m_webPane || !m_viewer->webTabShowing())
+            return std::nullopt;
+        return m_webPane->currentAddress().toString();
+    };
     m_sourceDetection = std::make_unique<SourceDetection>(m_store, *m_settings, m_platform.desktop(),
                                                           m_platform.browserAddress(), sourceHooks);
     connect(m_sourceDetection.get(), &SourceDetection::clipAddressChanged, this,

@@ -29,7 +29,7 @@ with tempfile.TemporaryDirectory() as root:
     os.mkdir(runtime, 0o700)
     data = os.path.join(root, "data")
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=root, XDG_CONFIG_HOME=os.path.join(root, "config"),
-               QT_QPA_PLATFORM="offscreen", NIMBRELLE_PLATFORM="fake")
+               QT_QPA_PLATFORM="offscreen", NIMBRELLE_PLATFORM="fake", LC_ALL="C", LANGUAGE="")
 
     # Not running: a question does not create the store, an addition does.
     code, out, _ = run(["--list", "--json"])

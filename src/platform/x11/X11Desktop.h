@@ -59,7 +59,6 @@ private:
     mutable AtspiWorker *m_accessibility;
     mutable std::unique_ptr<AtspiWorker> m_ownAccessibility;
     mutable std::unique_ptr<AtspiCaret> m_caret;         ///< started on first use
-    mutable std::unique_ptr<AtspiCaret> m_caret;         ///< started on first use
     std::unique_ptr<X11ActiveWindowWatch> m_activeWatch; ///< while a listener is set
 };
 
