@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ClipStore</name>
+    <message>
+        <source>The copy is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy does not hold every row of the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full folder path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write in the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move the database to &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the moved database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;File</source>
@@ -467,6 +510,14 @@
         <source>Show Nimbrelle</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>|Copies entire screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|Copy a part of the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuleTexts</name>
@@ -520,10 +571,36 @@
     </message>
 </context>
 <context>
+    <name>UrlLauncher</name>
+    <message>
+        <source>No program could be started to open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebPane</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Nimbrelle cannot start:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no text on standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no clips are stored yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -590,6 +667,32 @@
     </message>
 </context>
 <context>
+    <name>nim::ClipCopier</name>
+    <message>
+        <source>The clip no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the clip &quot;%1&quot; is missing from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture of the clip &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clip &quot;%1&quot; has no content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ClipExport</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::ClipFind</name>
     <message>
         <source>End of document reached.</source>
@@ -639,6 +742,72 @@
     </message>
     <message>
         <source>Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ClipMail</name>
+    <message>
+        <source>There is no picture to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrelle Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrelle Image Clip Attached ... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A clipping sent directly from Nimbrelle - THE clipboard extender </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and web enabled information manager. Available from </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ClipOutput</name>
+    <message>
+        <source>Rich Text Files (*.rtf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML File (*.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -734,6 +903,10 @@
         <source>The spelling check is complete.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Web Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nim::CommandLine</name>
@@ -750,7 +923,85 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: nimbrelle [--data-dir DIR] [--list [N]] [--version] [-LOCAL]</source>
+        <source>--copy needs the number of a clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--search needs a text to look for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--in needs one of text, name, window, url, comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--in needs one of text, name, window, url, comments, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs clip numbers, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs the numbers of the clips to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be combined with another action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--in belongs to --search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs --to FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to belongs to --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json belongs to --list and --search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a request for the running program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: nimbrelle [--data-dir DIR] [--list [N] | --add [TEXT] | --copy ID | --search TEXT [--in FIELD] | --export ID... --to FILE | --show | --toggle-capture] [--json] [--help] [--version]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: nimbrelle [OPTION]...
+Without an action, starts Nimbrelle (or shows the copy that is running).
+
+Actions for scripts (answered by the running program, or on the store when it does not run):
+  --list [N]             print the N newest clips (20 when N is not given)
+  --add [TEXT]           store TEXT (standard input when no text is given) as a new clip in the
+                         default category, through the capture rules; prints its number
+  --copy ID              put clip ID on the clipboard
+  --search TEXT          print the clips that hold TEXT
+  --in FIELD             where --search looks: text (default), name, window, url, comments
+  --export ID... --to FILE
+                         write the clips to FILE: .csv, .html or .htm, else plain text
+  --show                 show the main window
+  --toggle-capture       switch capturing off when it is on, on when it is off
+  --json                 print --list and --search as JSON
+
+Other options:
+  --data-dir DIR         use DIR as the data folder for this run
+  -LOCAL                 use the program&apos;s folder as the data folder
+  --version              print the version
+  --help                 print this help
+
+Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -912,6 +1163,84 @@
     </message>
 </context>
 <context>
+    <name>nim::HotkeyManager</name>
+    <message>
+        <source>The hotkey %1 for %2 is already the hotkey of the clip &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 of the clip &quot;%2&quot; is already the hotkey of the clip &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 of the clip &quot;%2&quot; is already the hotkey for %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a hotkey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 is already the hotkey of the clip &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 is already the hotkey for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 of the clip &quot;%2&quot; does not work: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotkey %1 for %2 does not work: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PastePicker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the next clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the previous clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening Nimbrelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clip &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::PasteEngine</name>
+    <message>
+        <source>VividPaste On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VividPaste Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VividPaste : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing pasted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::RegexError</name>
     <message>
         <source>Invalid regular expression &quot;%1&quot;: %2 at offset %3</source>
@@ -919,6 +1248,109 @@
     </message>
     <message>
         <source>Regular expression &quot;%1&quot; failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ScreenAreaPicker</name>
+    <message>
+        <source>Capture Screen Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ScreenCapture</name>
+    <message>
+        <source>The screen could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ScriptCommands</name>
+    <message>
+        <source>this action needs the running program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no text to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text was not stored (a repeat of the last clip, too large, or dropped by a capture rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no clip %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file name must end in .txt, .csv, .htm or .html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capture is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capture is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an action for scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running program gave no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::ScriptSession</name>
+    <message>
+        <source>Command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::SmtpSender</name>
+    <message>
+        <source>Sending message...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server does not offer an encrypted connection (STARTTLS); the user name and password are not sent without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail library could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1022,6 +1454,25 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
 </context>
 <context>
+    <name>nim::TfrmCTRLV</name>
+    <message>
+        <source>Item Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste &amp;Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item &amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::TfrmCatProps</name>
     <message>
         <source>Category Properties</source>
@@ -1084,6 +1535,148 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
 </context>
 <context>
+    <name>nim::TfrmClipProps</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Key : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign this Hot Key :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste straight into active application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send text into active application using keyboard events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type : Drop File (Converts to Text if edited)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size : %1 (bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the key of the HotKey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HotKey you have chosen is already in use, Please re-select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please re-select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::TfrmFind</name>
+    <message>
+        <source>Text </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search For : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching Item %1        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Results - %1 items        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No details match your criteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::TfrmGetComments</name>
     <message>
         <source>Nimbrelle Comments</source>
@@ -1131,6 +1724,50 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
     <message>
         <source>Print comments with each clip ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexing clips: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a Wayland session: Nimbrelle runs through XWayland. It sees what programs copy and pastes into them, but the window and caret of Wayland programs are hidden from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program has not started yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clip %1 has nothing to put on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your user name at the bookmarking service (the setting &quot;%1&quot;) before posting a bookmark.
+Select Tools/Options and then Internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No bookmarking service is set up. Store the http or https address that its user names follow as the setting &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::TfrmMoveClip</name>
+    <message>
+        <source>Move Last Clip to ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Default Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1285,6 +1922,504 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
 </context>
 <context>
+    <name>nim::TfrmSMTP</name>
+    <message>
+        <source>Send Clip to Email Recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to this email address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type plain addresses such as name@example.com, separated by commas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own email address in Options is not a plain address such as name@example.com.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SMTP server in Options must be a host name, optionally followed by :port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to set your email address and SMTP server in Settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before you can send email.  Select Tools/Options and then Internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::TfrmSettings</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotkeys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray Clip Menu &amp;&amp; Paste Picker : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display PastePicker Box  with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Items in Trash Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clips in tray menu and PastePicker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Click Action : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Effect : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play this wav file when capturing clips :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Minimized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run at Windows Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Button : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimizes Window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Backup : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create copy on exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Files : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore Drop Files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Live Spell Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling follows the desktop&apos;s language; there is nothing else to set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text Clip :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clip List:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL Display : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable URLs in Clip List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active URL Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category Tree : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Expand Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand on Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splash Screen : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Splash Screen - Displays Startup Progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The larger the database the longer startup will take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Clips : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Nimbrelle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Clip:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Clip:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launching URLs : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch Internet Links in External Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch Internet Links in Internal Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy Browser : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to get URL from Following Browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the name as it appears in the title bar ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Settings : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Server : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Web History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Email History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web history deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email history deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmarking : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size Limits : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore text clips larger than :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore images larger than :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Purge : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete clips in default category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete clips from Trash folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which are older than : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Location : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the clipboard when the program that copied it ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also capture the mouse selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One window class a line; clips are pasted into these windows with Shift+Insert instead of Ctrl+V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminals (paste with Shift+Insert), one window class a line:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be set to start with the session: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail password could not be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::TfrmSplash</name>
     <message>
         <source>Starting Nimbrelle</source>
@@ -1360,6 +2495,37 @@ To set one, store its web address (http or https) as the setting &quot;%1&quot;.
     </message>
 </context>
 <context>
+    <name>nim::WebPane</name>
+    <message>
+        <source>Launch Clip URL|Launch Clip URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back|Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward|Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop|Stop Loading page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh|Refresh page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle full view|Toggle full view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web pane could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::X11Clipboard</name>
     <message>
         <source>There is nothing to put on the clipboard.</source>
@@ -1367,6 +2533,14 @@ To set one, store its web address (http or https) as the setting &quot;%1&quot;.
     </message>
     <message>
         <source>The clipboard could not be taken over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop has no mouse selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mouse selection could not be taken over.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
