@@ -6,6 +6,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "recall/HotkeyManager.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "support/FakeMessageBoxes.h"
 #include "views/CategoryTree.h"
@@ -80,7 +81,10 @@ qint64 TestHotkeysInMainWindow::addClip(const QString &name, const QString &hotk
     clip.categoryId = m_window->categoryTree().DefaultCategoryId();
     clip.name = name;
     clip.type = QStringLiteral("Text");
-    clip.id = m_window->store().clips().insertClip(clip);
+    // A clip with its content, as capture stores one: a hotkey pastes it.
+    TextBuffer content;
+    content.setText(name);
+    clip.id = m_window->store().clips().insertClipWithContent(clip, content.serialize());
     clip.hotkeyChars = hotkey;
     m_window->store().clips().updateClipProperties(clip);
     return clip.id;
@@ -143,7 +147,8 @@ void TestHotkeysInMainWindow::propertiesGiveAHotkeyThatWorksAtOnce()
     QVERIFY(!m_platform.fakeHotkeys().press(mod::Control, 'Q'));
     QVERIFY(m_platform.fakeHotkeys().press(0, vk::F1 + 8));
     QCOMPARE(pressed.size(), 2);
-    QVERIFY(m_boxes.boxes().isEmpty());
+    QVERIFY2(m_boxes.boxes().isEmpty(),
+             qPrintable(m_boxes.boxes().isEmpty() ? QString() : m_boxes.boxes().first().text));
 }
 
 void TestHotkeysInMainWindow::takenHotkeyIsShownInTheStatusBar()

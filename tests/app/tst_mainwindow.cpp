@@ -118,10 +118,9 @@ void TestMainWindow::commandItems_data()
     QTest::newRow("search") << "mnuSearchClips"
                             << "&Search Clips..."
                             << "Ctrl+Alt+F" << true;
-    // Commands whose work is not there yet start disabled, whatever the table says.
     QTest::newRow("capture screen") << "mnuCaptureScreen"
                                     << "Capture Screen"
-                                    << "Shift+F12" << false;
+                                    << "Shift+F12" << true;
     QTest::newRow("full pane") << "mnuFullPane"
                                << "&Full Pane View"
                                << "F11" << true;
