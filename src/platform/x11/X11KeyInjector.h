@@ -32,8 +32,10 @@ public:
 
     /// Time given to other programs to take in a changed keyboard mapping before a bound key is pressed.
     static constexpr int kRemapSettleMs = 25;
-    /// How long a spare key keeps its character after its last use before it may carry another one.
-    static constexpr int kSpareReuseMs = 150;
+    /// How long a spare key keeps its character after its last use before it may carry another one. A
+    /// program that reads the new mapping only after it has fallen behind the keys would type the key's next
+    /// character: a busy program (a sanitizer build under load) was seen 150 ms behind.
+    static constexpr int kSpareReuseMs = 600;
     /// How long spare keys stay bound after typing ends; then the keyboard mapping is restored.
     static constexpr int kSpareRestoreMs = 2000;
     /// How long to wait for the user to let go of modifier keys before sending keys.
