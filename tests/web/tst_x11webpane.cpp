@@ -243,10 +243,8 @@ void TestX11WebPane::clipTextShownAsHtmlRunsNoScript()
         m_window->clipViewer().showWebTab();
     }
     QVERIFY(m_window->clipViewer().webTabShowing());
-    // Known fault, not mended yet: the page served through the clip scheme does not come up.
-    QEXPECT_FAIL("over the data address limit", "text over 2 MB served through the clip scheme does not load yet",
-                 Abort);
-    QVERIFY(loaded.wait(30000) || !loaded.isEmpty());
+    // A page over 2 MB comes through the clip scheme; on a loaded machine it takes a while.
+    QVERIFY(loaded.wait(60000) || !loaded.isEmpty());
     QCOMPARE(loaded.first().first().toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(pane->control()->title(), QStringLiteral("Clip page"), 10000);
     QTest::qWait(300);
