@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/ClipSearch.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -24,15 +26,8 @@ struct CommandLine
         Error          ///< print `error` and end with a failure
     };
 
-    /// The fields a search may look in.
-    enum class SearchField
-    {
-        Text,
-        Name,
-        Window,
-        Url,
-        Comments
-    };
+    /// The fields a search may look in: the search dialog's choices.
+    using SearchField = ClipSearch::Field;
 
     Action action = Action::Run;
     QString dataDir;    ///< --data-dir DIR: the data directory for this run only

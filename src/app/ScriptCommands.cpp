@@ -28,23 +28,6 @@ QJsonObject clipObject(const Clip &clip)
                        {QStringLiteral("window"), clip.window}, {QStringLiteral("url"), clip.url}};
 }
 
-ClipSearch::Field searchFieldOf(CommandLine::SearchField field)
-{
-    switch (field) {
-    case CommandLine::SearchField::Text:
-        return ClipSearch::Field::Text;
-    case CommandLine::SearchField::Name:
-        return ClipSearch::Field::Name;
-    case CommandLine::SearchField::Window:
-        return ClipSearch::Field::Window;
-    case CommandLine::SearchField::Url:
-        return ClipSearch::Field::Url;
-    case CommandLine::SearchField::Comments:
-        return ClipSearch::Field::Comments;
-    }
-    return ClipSearch::Field::Text;
-}
-
 // The clips as the clip list's export writes its rows.
 ExportList exportRows(const QList<Clip> &clips)
 {
@@ -122,8 +105,7 @@ ScriptCommands::Result ScriptCommands::run(const CommandLine &line)
             return {};
         }
         case CommandLine::Action::Search: {
-            const QList<Clip> found =
-                ClipSearch(m_store).find({line.text, searchFieldOf(line.searchField), kAllCategories});
+            const QList<Clip> found = ClipSearch(m_store).find({line.text, line.searchField, kAllCategories});
             QList<qint64> ids;
             for (const Clip &clip : found)
                 ids.append(clip.id);
