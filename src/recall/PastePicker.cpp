@@ -6,11 +6,13 @@
 #include "store/Settings.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
@@ -218,6 +220,26 @@ void TfrmCTRLV::showEvent(QShowEvent *event)
     m_list->setFocus();
     if (m_list->currentRow() < 0 && m_list->count() > 0)
         m_list->setCurrentRow(0);
+}
+
+void TfrmCTRLV::mousePressEvent(QMouseEvent *event)
+{
+    // A popup gets every press while it is open: one outside it closes it.
+    m_clickedAway = !rect().contains(event->position().toPoint());
+    QDialog::mousePressEvent(event);
+    m_clickedAway = false;
+}
+
+void TfrmCTRLV::closeEvent(QCloseEvent *event)
+{
+    // Qt closes popups when the application turns inactive. The picker opens over another program, so a
+    // focus change Qt learns of late (the user left our main window just before pressing the picker key)
+    // would close it the moment it shows. It closes on Esc, on a choice and on a click elsewhere.
+    if (!m_clickedAway && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 QPoint placeClearOfTaskbar(const QPoint &wanted, const QSize &size, const QRect &screen, const TaskbarInfo &taskbar)

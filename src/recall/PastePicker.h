@@ -79,6 +79,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void refreshPreview();
@@ -89,6 +91,7 @@ private:
     QPointer<PickerPreview> m_preview;
     std::function<QByteArray(qint64)> m_readContent;
     QList<Clip> m_clips;
+    bool m_clickedAway = false;
 };
 
 /// The top-left corner that keeps a window of `size` wholly on `screen` and clear of the task bar, as near

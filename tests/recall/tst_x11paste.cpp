@@ -44,6 +44,7 @@ private slots:
     void pastesIntoXterm();
     void typesTextTheLayoutLacks();
     void pickerOpensAtTheCaretAndPastes();
+    void pickerEscapeLeavesTargetUnchanged_data();
     void pickerEscapeLeavesTargetUnchanged();
     void vividPasteFromOurWindow();
     void pasteNextAndPreviousWalk();
@@ -256,8 +257,19 @@ void TestX11Paste::pickerOpensAtTheCaretAndPastes()
     QTRY_COMPARE(received(), QStringLiteral("abolder clip"));
 }
 
+void TestX11Paste::pickerEscapeLeavesTargetUnchanged_data()
+{
+    // xdotool commands that should close the picker without a paste.
+    QTest::addColumn<QList<QStringList>>("closing");
+    QTest::newRow("Esc") << QList<QStringList>{{QStringLiteral("key"), QStringLiteral("Escape")}};
+    QTest::newRow("click elsewhere") << QList<QStringList>{
+        {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("500")},
+        {QStringLiteral("click"), QStringLiteral("1")}};
+}
+
 void TestX11Paste::pickerEscapeLeavesTargetUnchanged()
 {
+    QFETCH(QList<QStringList>, closing);
     startTarget();
     addText(QStringLiteral("not wanted"));
     runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("kept")});
@@ -266,13 +278,17 @@ void TestX11Paste::pickerEscapeLeavesTargetUnchanged()
     m_engine->picker().setRunner([&](TfrmCTRLV &window) {
         QTimer::singleShot(400, &window, [&] {
             shown = window.isVisible();
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            for (const QStringList &command : closing)
+                runTool(QStringLiteral("xdotool"), command);
         });
         QTimer::singleShot(5000, &window, &QDialog::accept); // a paste here would fail the test
         return window.exec();
     });
+    QElapsedTimer elapsed;
+    elapsed.start();
     m_engine->showPastePicker();
     QVERIFY(shown);
+    QVERIFY2(elapsed.elapsed() < 4000, "the picker stayed open");
     QTest::qWait(500);
     QCOMPARE(received(), QStringLiteral("kept"));
 }
