@@ -115,6 +115,7 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     m_options = new OptionsController(m_store, *m_settings, userSettings, this);
     connect(m_options, &OptionsController::dataDirectoryChanged, this, [this](const QString &folder) {
         m_dataDirectory = folder;
+        m_list->storeMoved();
         m_categoryPanel->setText(tr("Capturing into %1").arg(m_store.databasePath()));
     });
     m_output = std::make_unique<ClipOutput>(*m_viewer, m_store, *m_settings, outputHooks(), this);

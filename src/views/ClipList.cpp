@@ -470,6 +470,12 @@ ExportList ClipList::exportRows() const
     return list;
 }
 
+void ClipList::storeMoved()
+{
+    if (d->thumbnails)
+        d->thumbnails->setDataDirectory(d->store.dataDirectory());
+}
+
 void ClipList::LoadClipList(qint64 categoryId, const QString &categoryName)
 {
     if (!d->thumbnails) {

@@ -34,6 +34,8 @@ public:
 
     /// Shows the clips of a category, newest first (or sorted as the user last chose).
     void LoadClipList(qint64 categoryId, const QString &categoryName);
+    /// The store moved to another folder: pictures are read from there from now on.
+    void storeMoved();
     /// Shows search results in place of the category's clips, with `status` in the status text; the list
     /// keeps them until it is next loaded.
     void showClips(const QList<Clip> &clips, const QString &status);

@@ -56,6 +56,12 @@ public:
         emit made(clipId, thumbnail);
     }
 
+    void move(const QString &dataDirectory)
+    {
+        m_dataDirectory = dataDirectory;
+        m_store.reset();
+    }
+
 signals:
     void made(qint64 clipId, const QImage &image);
 
@@ -68,12 +74,14 @@ private:
 
 ClipThumbnails::ClipThumbnails(const QString &dataDirectory, QObject *parent)
     : QObject(parent)
+    , m_dataDirectory(dataDirectory)
     , m_cache(kCacheKiB)
 {
     auto *worker = new ThumbnailWorker(dataDirectory);
     worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &ClipThumbnails::requested, worker, &ThumbnailWorker::make);
+    connect(this, &ClipThumbnails::moved, worker, &ThumbnailWorker::move);
     connect(worker, &ThumbnailWorker::made, this, &ClipThumbnails::made);
     m_thread.setObjectName(QStringLiteral("thumbnails"));
     m_thread.start(QThread::LowPriority);
@@ -101,8 +109,22 @@ void ClipThumbnails::forget(qint64 clipId)
     m_cache.remove(clipId);
 }
 
+void ClipThumbnails::setDataDirectory(const QString &dataDirectory)
+{
+    if (dataDirectory == m_dataDirectory)
+        return;
+    m_dataDirectory = dataDirectory;
+    m_cache.clear();
+    // Pictures already asked for still arrive, read from the old store: they are not kept.
+    m_stale.unite(m_pending);
+    m_pending.clear();
+    emit moved(dataDirectory);
+}
+
 void ClipThumbnails::made(qint64 clipId, const QImage &image)
 {
+    if (m_stale.remove(clipId))
+        return;
     m_pending.remove(clipId);
     m_cache.insert(clipId, new QImage(image), qMax<int>(1, int(image.sizeInBytes() / 1024)));
     emit ready(clipId);

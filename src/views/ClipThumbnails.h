@@ -32,18 +32,24 @@ public:
     QImage thumbnail(qint64 clipId);
     /// The clip's content changed or it is gone: its thumbnail is made again when next asked for.
     void forget(qint64 clipId);
+    /// Reads clips from the store in `dataDirectory` from now on (the store moved); forgets every thumbnail.
+    void setDataDirectory(const QString &dataDirectory);
 
 signals:
     void ready(qint64 clipId);
     /// Asks the worker thread for a thumbnail (internal).
     void requested(qint64 clipId);
+    /// Tells the worker thread where the store now is (internal).
+    void moved(const QString &dataDirectory);
 
 private:
     void made(qint64 clipId, const QImage &image);
 
     QThread m_thread;
+    QString m_dataDirectory;
     QCache<qint64, QImage> m_cache;
     QSet<qint64> m_pending;
+    QSet<qint64> m_stale;
 };
 
 /// Shows a picture clip's thumbnail beside the pointer while it rests on the clip's row of a list.

@@ -23,6 +23,7 @@ private slots:
     void madeOffTheInterfaceThread_data();
     void madeOffTheInterfaceThread();
     void tipShowsOnlyForPictureRows();
+    void followsTheStoreWhenItMoves();
 
 private:
     qint64 addPicture(test::TempStore &t, const QImage &image);
@@ -129,6 +130,29 @@ void TestThumbnails::tipShowsOnlyForPictureRows()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view.viewport(), &leave);
     QVERIFY(!popup());
+}
+
+void TestThumbnails::followsTheStoreWhenItMoves()
+{
+    test::TempStore before;
+    test::TempStore after;
+    const qint64 picture = addPicture(before, test::testImage(40, 40, Qt::red));
+    QCOMPARE(addPicture(after, test::testImage(40, 40, Qt::green)), picture);
+
+    ClipThumbnails thumbnails(before.store.dataDirectory());
+    QSignalSpy ready(&thumbnails, &ClipThumbnails::ready);
+    QVERIFY(thumbnails.thumbnail(picture).isNull());
+    QTRY_COMPARE(ready.size(), 1);
+    QCOMPARE(thumbnails.thumbnail(picture).pixelColor(20, 20), QColor(Qt::red));
+
+    // Asked for once more just before the move: that answer comes from the old store and is not kept.
+    thumbnails.forget(picture);
+    QVERIFY(thumbnails.thumbnail(picture).isNull());
+    thumbnails.setDataDirectory(after.store.dataDirectory());
+    QVERIFY(thumbnails.thumbnail(picture).isNull());
+    QTRY_COMPARE(ready.size(), 2);
+    QTRY_VERIFY(!thumbnails.thumbnail(picture).isNull());
+    QCOMPARE(thumbnails.thumbnail(picture).pixelColor(20, 20), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestThumbnails)
