@@ -51,7 +51,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -70,6 +73,18 @@
 namespace nim {
 
 namespace {
+
+/// The user's own files kept beside the store: the web and e-mail address histories, the personal spelling
+/// words and the start page. They go along when the store moves; a file the new folder has already is kept.
+void bringUserFiles(const QString &from, const QString &to)
+{
+    for (const char *name : {"_history", "_emails", "spelling-words.txt", "index.html"}) {
+        const QString source = QDir(from).filePath(QLatin1String(name));
+        const QString target = QDir(to).filePath(QLatin1String(name));
+        if (QFileInfo::exists(source) && !QFileInfo::exists(target))
+            QFile::copy(source, target);
+    }
+}
 
 QString longHint(const QString &hint)
 {
@@ -114,8 +129,11 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     });
     m_options = new OptionsController(m_store, *m_settings, userSettings, this);
     connect(m_options, &OptionsController::dataDirectoryChanged, this, [this](const QString &folder) {
+        bringUserFiles(m_dataDirectory, folder);
         m_dataDirectory = folder;
         m_list->storeMoved();
+        if (m_webPane)
+            m_webPane->setDataDirectory(folder);
         m_categoryPanel->setText(tr("Capturing into %1").arg(m_store.databasePath()));
     });
     m_output = std::make_unique<ClipOutput>(*m_viewer, m_store, *m_settings, outputHooks(), this);

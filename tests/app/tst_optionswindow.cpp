@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -42,6 +43,13 @@ void TestOptionsWindow::toolsAndTrayOpenOneDialog()
     CommandLine line;
     line.dataDir = dir.path();
     window.FormCreate(line);
+    // The user's own files beside the store go along when it moves.
+    const auto writeFile = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("_emails")), "ann@example.org\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("spelling-words.txt")), "Nimbrelle\n"));
 
     QAction *trayItem = nullptr;
     for (QAction *action : window.actions(Command::Options)) {
@@ -82,6 +90,12 @@ void TestOptionsWindow::toolsAndTrayOpenOneDialog()
     QVERIFY(trayItem->isVisible());
     QCOMPARE(window.store().dataDirectory(), moved.path());
     QCOMPARE(window.store().ReadSetting(QStringLiteral("CloseButton")), QStringLiteral("0"));
+    for (const QString &name : {QStringLiteral("_emails"), QStringLiteral("spelling-words.txt")}) {
+        QFile original(dir.filePath(name));
+        QFile copy(moved.filePath(name));
+        QVERIFY2(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly), qPrintable(name));
+        QCOMPARE(copy.readAll(), original.readAll());
+    }
 
     // The tray item opens it the same way.
     trayItem->trigger();
