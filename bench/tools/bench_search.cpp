@@ -6,15 +6,24 @@
 #include "tools/ClipSearch.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace nim;
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 qint64 peakRssKb()
 {
@@ -88,40 +97,52 @@ double build(ClipStore &store)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ClipStore store;
-    store.open(dir.path());
-    store.schema().PrepareSchema();
-    const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
+    QTemporaryDir temporary;
+    // NIM_BENCH_STORE names a folder that keeps the filled store for the next run (to profile the search alone).
+    const QString kept = qEnvironmentVariable("NIM_BENCH_STORE");
+    const QString folder = kept.isEmpty() ? temporary.path() : kept;
+    const bool reuse = !kept.isEmpty() && QFile::exists(QDir(kept).filePath(QLatin1String(ClipStore::kFileName)));
     constexpr int kMode = NIM_BENCH_MODE;
-    // The clips are written as a build without the text index writes them; modes 1 and 3 then build the index
-    // in the background, as the program does at its next start.
-    fill(store, NIM_BENCH_CLIPS, category, false);
-    store.close();
-    store.open(dir.path());
-    store.schema().PrepareSchema();
-    const qint64 rssBefore = peakRssKb();
-    const double buildSeconds = kMode == 2 ? 0.0 : build(store);
-    if (kMode == 3) {
-        std::printf("%s: %.1f s\n", NIM_BENCH_NAME, buildSeconds);
-        std::printf("%s_peak_rss: %.1f MB\n", NIM_BENCH_NAME, double(peakRssKb()) / 1024.0);
-        std::printf("%s_rss_before: %.1f MB\n", NIM_BENCH_NAME, double(rssBefore) / 1024.0);
-        return store.textIndex().coverage().complete() ? 0 : 1;
+    ClipStore store;
+    if (!reuse) {
+        QDir().mkpath(folder);
+        store.open(folder);
+        store.schema().PrepareSchema();
+        const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));
+        // The clips are written as a build without the text index writes them; modes 1 and 3 then build the
+        // index in the background, as the program does at its next start.
+        fill(store, NIM_BENCH_CLIPS, category, false);
+        store.close();
+        store.open(folder);
+        store.schema().PrepareSchema();
+        const qint64 rssBefore = peakRssKb();
+        const double buildSeconds = kMode == 2 ? 0.0 : build(store);
+        if (kMode == 3) {
+            std::printf("%s: %.1f s\n", NIM_BENCH_NAME, buildSeconds);
+            std::printf("%s_peak_rss: %.1f MB\n", NIM_BENCH_NAME, double(peakRssKb()) / 1024.0);
+            std::printf("%s_rss_before: %.1f MB\n", NIM_BENCH_NAME, double(rssBefore) / 1024.0);
+            return store.textIndex().coverage().complete() ? 0 : 1;
+        }
+        store.close();
     }
-    store.close();
-    store.open(dir.path()); // a cold connection, as after a start
+    store.open(folder); // a cold connection, as after a start
+    store.schema().PrepareSchema();
 
     ClipSearch search(store);
     const ClipSearch::Query query{QStringLiteral("Zebrafish"), ClipSearch::Field::Text, kAllCategories};
     QElapsedTimer timer;
+    const double cpuStart = threadCpuMs();
     timer.start();
     const QList<Clip> found = kMode == 2 ? search.scanText(query) : search.find(query);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double cpuMs = threadCpuMs() - cpuStart;
     if (found.size() != NIM_BENCH_CLIPS / 100) {
         std::fprintf(stderr, "%s: %lld found, %lld expected\n", NIM_BENCH_NAME, qint64(found.size()),
                      qint64(NIM_BENCH_CLIPS / 100));
         return 1;
     }
     std::printf("%s: %.1f ms\n", NIM_BENCH_NAME, ms);
+    // The processor time of the search alone, which a loaded machine stretches far less than the wall clock.
+    std::printf("%s_cpu: %.1f ms\n", NIM_BENCH_NAME, cpuMs);
     return 0;
 }
