@@ -48,7 +48,7 @@ const QString kDictionaryFolder = QStringLiteral("/usr/share/hunspell");
 constexpr qsizetype kStepLoadFrom = 192 * 1024;
 /// The RTF read before the text is first shown (more than a screen of text), and in each later step.
 constexpr qsizetype kFirstStepBytes = 64 * 1024;
-constexpr qsizetype kStepBytes = 128 * 1024;
+constexpr qsizetype kStepBytes = 32 * 1024;
 
 /// The comments memo: paste keys and middle-button pastes go through the owner (a direct read of the desktop
 /// clipboard can block), and leaving it is reported.
