@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace nim::bench {
@@ -45,6 +46,26 @@ double megabytesPerSecond(qint64 bytes, double seconds, Work work)
         ++runs;
     }
     return double(bytes) * double(runs) / (double(timer.nsecsElapsed()) / 1e9) / 1e6;
+}
+
+/// The same in MB per second of this thread's processor time: on a machine shared with other work it shows what
+/// the code costs rather than how much of a core it was given.
+template <typename Work>
+double megabytesPerCpuSecond(qint64 bytes, double seconds, Work work)
+{
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    work();
+    const double start = cpuSeconds();
+    qint64 runs = 0;
+    while (cpuSeconds() - start < seconds) {
+        work();
+        ++runs;
+    }
+    return double(bytes) * double(runs) / (cpuSeconds() - start) / 1e6;
 }
 
 } // namespace nim::bench

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <cstring>
+
 int main(int argc, char **argv)
 {
     NIM_BENCH_APPLICATION(argc, argv);
@@ -19,7 +21,30 @@ int main(int argc, char **argv)
     capture.setBitmap(image);
     nim::PictureBuffer reader;
     bool ok = true;
-    const double ms = nim::bench::medianMilliseconds(7, [&] { ok = reader.loadBitmap(capture.serialize()) && ok; });
-    nim::bench::report("bmp_roundtrip_4000x3000", ms, "ms");
+    // The reference: a plain copy of the same file's bytes into new memory, timed in turn with the round trip
+    // so that both see the same load of the machine.
+    const QByteArray file = capture.serialize();
+    std::vector<double> roundTrips;
+    std::vector<double> copies;
+    QElapsedTimer timer;
+    for (int run = 0; run < 9; ++run) {
+        timer.start();
+        ok = reader.loadBitmap(capture.serialize()) && ok;
+        roundTrips.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        QByteArray copy(file.size(), Qt::Uninitialized);
+        std::memcpy(copy.data(), file.constData(), size_t(file.size()));
+        copies.push_back(double(timer.nsecsElapsed()) / 1e6);
+        ok = ok && copy.back() == file.back();
+    }
+    const auto median = [](std::vector<double> &times) {
+        std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    };
+    const double roundTrip = median(roundTrips);
+    const double copy = median(copies);
+    nim::bench::report("bmp_roundtrip_4000x3000", roundTrip, "ms");
+    nim::bench::report("bmp_copy_4000x3000", copy, "ms");
+    nim::bench::report("bmp_roundtrip_vs_copy", roundTrip / copy, "x");
     return ok && reader.dimensions() == QSize(4000, 3000) ? 0 : 1;
 }

@@ -58,5 +58,10 @@ int main(int argc, char **argv)
         nim::RtfReader::read(rtf, document);
     });
     nim::bench::report("rtf_to_document", documentRate, "MB/s");
+    const double documentCpuRate = nim::bench::megabytesPerCpuSecond(rtf.size(), 1.0, [&] {
+        QTextDocument document;
+        nim::RtfReader::read(rtf, document);
+    });
+    nim::bench::report("rtf_to_document_cpu", documentCpuRate, "MB/s");
     return text.isEmpty() ? 1 : 0;
 }

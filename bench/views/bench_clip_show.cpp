@@ -106,6 +106,48 @@ double median(QApplication &app, ClipViewer &viewer, qint64 clip, qint64 other, 
     return times[times.size() / 2];
 }
 
+/// Milliseconds from the selection until the whole text is in the editor, with the event loop running; and
+/// the longest the event loop was held up by one step of reading in (the median over the runs of each).
+std::pair<double, double> medianComplete(QApplication &app, ClipViewer &viewer, qint64 clip, qint64 other, int runs)
+{
+    std::vector<double> times;
+    std::vector<double> longestSteps;
+    for (int run = 0; run < runs; ++run) {
+        viewer.ShowSelectedClip(other);
+        app.processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        viewer.ShowSelectedClip(clip);
+        double longest = 0;
+        QElapsedTimer step;
+        while (viewer.textLoading()) {
+            step.start();
+            app.processEvents();
+            longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        longestSteps.push_back(longest);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(longestSteps.begin(), longestSteps.end());
+    return {times[times.size() / 2], longestSteps[longestSteps.size() / 2]};
+}
+
+/// Milliseconds to read the whole text into a document at once, as it was shown before it came in steps.
+double medianWholeRead(const QByteArray &content, int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QTextDocument document;
+        TextBuffer::loadInto(document, content, QTextCharFormat());
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -123,7 +165,8 @@ int main(int argc, char **argv)
 
     const qint64 small = addClip(store, category, clipTypeName(ClipKind::Text), TextBuffer().serialize());
     const qint64 typical = addClip(store, category, clipTypeName(ClipKind::Rtf), typicalRtf());
-    const qint64 large = addClip(store, category, clipTypeName(ClipKind::Text), largeText());
+    const QByteArray largeContent = largeText();
+    const qint64 large = addClip(store, category, clipTypeName(ClipKind::Text), largeContent);
 
     QWidget window;
     window.resize(800, 600);
@@ -134,5 +177,10 @@ int main(int argc, char **argv)
 
     std::printf("clip_show_rtf: %.2f ms\n", median(app, viewer, typical, small, 15));
     std::printf("clip_show_text_1mb: %.2f ms\n", median(app, viewer, large, small, 7));
+    // The rest of the text comes in from the event loop; the reference is reading all of it at once.
+    const auto [complete, longestStep] = medianComplete(app, viewer, large, small, 7);
+    std::printf("clip_show_text_1mb_complete: %.2f ms\n", complete);
+    std::printf("clip_show_text_1mb_longest_step: %.2f ms\n", longestStep);
+    std::printf("clip_read_text_1mb_whole: %.2f ms\n", medianWholeRead(largeContent, 7));
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 using namespace nim;
@@ -63,13 +64,24 @@ double residentMegabytes()
     return -1;
 }
 
-double millisecondsOf(const std::function<void()> &step)
+double processCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// Milliseconds until the list has been laid out and drawn after `step`; `cpu` receives the processor time the
+/// process spent meanwhile (on a shared machine, what the step costs rather than how much of a core it got).
+double millisecondsOf(const std::function<void()> &step, double *cpu = nullptr)
 {
     QElapsedTimer timer;
+    const double cpuStart = processCpuMilliseconds();
     timer.start();
     step();
-    // Until the list has been laid out and drawn.
     QCoreApplication::processEvents();
+    if (cpu)
+        *cpu = processCpuMilliseconds() - cpuStart;
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -110,7 +122,8 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     const double select = millisecondsOf([&] { list.LoadClipList(big, QString()); });
-    const double sortDate = millisecondsOf([&] { list.lstDetailsColumnClick(2); });
+    double sortDateCpu = 0;
+    const double sortDate = millisecondsOf([&] { list.lstDetailsColumnClick(2); }, &sortDateCpu);
     const double rss = residentMegabytes();
     if (list.selectedClipIds().size() != 0 || list.shownCategoryId() != big) {
         std::fprintf(stderr, "list_100k: unexpected list state\n");
@@ -120,9 +133,10 @@ int main(int argc, char **argv)
     const char *line = BENCH_LINE;
     if (std::strcmp(line, "category_select_100k") == 0)
         std::printf("category_select_100k: %.1f ms\n", select);
-    else if (std::strcmp(line, "sort_date_100k") == 0)
+    else if (std::strcmp(line, "sort_date_100k") == 0) {
         std::printf("sort_date_100k: %.1f ms\n", sortDate);
-    else
+        std::printf("sort_date_100k_cpu: %.1f ms\n", sortDateCpu);
+    } else
         std::printf("rss_after_100k: %.1f MB\n", rss);
     return 0;
 }

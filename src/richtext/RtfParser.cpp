@@ -70,6 +70,15 @@ Parser::Parser(Sink &sink)
 
 bool Parser::parse(const QByteArray &rtf)
 {
+    if (!begin(rtf)) {
+        return false;
+    }
+    step(m_rtf.size());
+    return true;
+}
+
+bool Parser::begin(const QByteArray &rtf)
+{
     const char *p = rtf.constData();
     const char *end = p + rtf.size();
     while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) {
@@ -78,9 +87,24 @@ bool Parser::parse(const QByteArray &rtf)
     if (end - p < 5 || std::string_view(p, 5) != "{\\rtf") {
         return false;
     }
+    m_rtf = rtf;
+    m_pos = p - rtf.constData();
     m_groups.clear();
     m_groups.push_back(Group{}); // the state outside the document's own group
-    while (p < end && !m_done) {
+    return true;
+}
+
+bool Parser::step(qsizetype bytes)
+{
+    if (m_pos < 0) {
+        return true;
+    }
+    const char *const start = m_rtf.constData();
+    const char *p = start + m_pos;
+    const char *end = start + m_rtf.size();
+    // A step ends between two tokens, or inside a long text, once its bytes are read.
+    const char *stop = end - p > bytes ? p + bytes : end;
+    while (p < stop && !m_done) {
         const char c = *p;
         if (c == '{') {
             openGroup();
@@ -90,22 +114,28 @@ bool Parser::parse(const QByteArray &rtf)
             ++p;
         } else if (c == '\\') {
             p = controlWord(p + 1, end);
-            m_groupStart = m_ignorableNext; // after "{\*" until the control word that follows the star
+            m_groupStart = m_ignorableNext; // after "{\\*" until the control word that follows the star
         } else if (c == '\r' || c == '\n' || c == '\0') {
             ++p;
         } else {
             m_groupStart = false;
-            const char *start = p;
+            const char *text = p;
             if (m_skipCount > 0 || c == '\t' || static_cast<uchar>(c) < 0x20) {
                 ++p; // one character: a skipped fallback character or a control byte
             } else {
-                while (p < end && !kSpecialBytes[static_cast<uchar>(*p)]) {
+                while (p < stop && !kSpecialBytes[static_cast<uchar>(*p)]) {
                     ++p;
                 }
             }
-            textBytes(start, p);
+            textBytes(text, p);
         }
     }
+    if (p < end && !m_done) {
+        m_pos = p - start;
+        return false;
+    }
+    m_pos = -1;
+    m_rtf = QByteArray();
     flushBytes();
     if (m_highSurrogate != 0) {
         m_highSurrogate = 0;

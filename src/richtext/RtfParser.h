@@ -95,6 +95,11 @@ public:
     explicit Parser(Sink &sink);
     /// Parses a whole document; returns false only when `rtf` does not start as RTF.
     bool parse(const QByteArray &rtf);
+    /// Starts parsing a document in steps (see step()); false when `rtf` does not start as RTF.
+    bool begin(const QByteArray &rtf);
+    /// Parses about `bytes` more bytes of the document begun; true once the whole document is parsed and its
+    /// end reported to the sink.
+    bool step(qsizetype bytes);
     const Tables &tables() const { return m_tables; }
 
 private:
@@ -163,6 +168,8 @@ private:
 
     Sink &m_sink;
     Tables m_tables;
+    QByteArray m_rtf;     ///< the document parsed in steps
+    qsizetype m_pos = -1; ///< how far it is parsed; -1 when no document is begun or it is done
     std::vector<Group> m_groups;
     qsizetype m_overflowDepth = 0; ///< groups opened beyond the depth kept on the stack
     bool m_done = false;

@@ -2,6 +2,7 @@
 
 #include "richtext/RtfParser.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,12 +45,18 @@ class DocumentSink : public rtf::Sink
 public:
     explicit DocumentSink(QTextDocument &document)
         : m_cursor(&document)
-    {
-        // One edit for the whole load: the cursor does not lay out each paragraph to find its x position after
-        // every insertion, and the document reports one change at the end.
-        m_cursor.beginEditBlock();
-    }
+    {}
     void setTables(const rtf::Tables *tables) { m_tables = tables; }
+
+    /// One edit for a whole load, or for each step of one: the cursor does not lay out each paragraph to find
+    /// its x position after every insertion, and the document reports one change at the end.
+    void beginEdit() { m_cursor.beginEditBlock(); }
+    /// Writes the paragraphs gathered so far and ends the edit; the paragraph not yet ended stays gathered.
+    void endEdit()
+    {
+        flushBatch();
+        m_cursor.endEditBlock();
+    }
 
     void text(const QString &run, const CharState &chars) override { m_runs.append({run, chars}); }
 
@@ -92,7 +99,7 @@ public:
         m_needBlock = true;
     }
 
-    /// Writes what is still gathered; called once the parser has finished.
+    /// Writes what is still gathered and ends the edit; called once the parser has finished.
     void finish()
     {
         flushBatch();
@@ -313,10 +320,72 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document, QString *er
     DocumentSink sink(document);
     rtf::Parser parser(sink);
     sink.setTables(&parser.tables());
+    sink.beginEdit();
     const bool ok = parser.parse(rtf);
     sink.finish();
     document.setUndoRedoEnabled(undo);
     return ok;
+}
+
+struct RtfStepReader::Private
+{
+    explicit Private(QTextDocument &target)
+        : document(&target)
+        , sink(target)
+        , parser(sink)
+    {
+        sink.setTables(&parser.tables());
+    }
+
+    QPointer<QTextDocument> document;
+    DocumentSink sink;
+    rtf::Parser parser;
+    bool undo = false;
+    bool done = false;
+};
+
+RtfStepReader::RtfStepReader() = default;
+RtfStepReader::~RtfStepReader() = default;
+
+bool RtfStepReader::begin(const QByteArray &rtf, QTextDocument &document)
+{
+    d.reset();
+    if (!RtfReader::looksLikeRtf(rtf)) {
+        return false;
+    }
+    d = std::make_unique<Private>(document);
+    // As with a whole read, loading is no edit the user could undo.
+    d->undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    d->parser.begin(rtf);
+    return true;
+}
+
+bool RtfStepReader::step(qsizetype bytes)
+{
+    if (!d || d->done) {
+        return true;
+    }
+    if (!d->document) {
+        // The document went away: nothing is left to read into.
+        d->done = true;
+        return true;
+    }
+    d->sink.beginEdit();
+    if (!d->parser.step(bytes)) {
+        d->sink.endEdit();
+        return false;
+    }
+    d->sink.finish();
+    d->document->setUndoRedoEnabled(d->undo);
+    d->done = true;
+    return true;
+}
+
+bool RtfStepReader::isDone() const
+{
+    return !d || d->done;
 }
 
 bool RtfReader::readText(const QByteArray &rtf, QString &text, QString *error)

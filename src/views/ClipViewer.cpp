@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,7 +29,10 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace nim {
 
@@ -40,6 +44,11 @@ constexpr int kCommentsTab = 1;
 /// and Spell Check Clip still checks it.
 constexpr int kLiveSpellLimit = 200000;
 const QString kDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+/// A rich text longer than this is shown in steps: its start at once, the rest from the event loop.
+constexpr qsizetype kStepLoadFrom = 192 * 1024;
+/// The RTF read before the text is first shown (more than a screen of text), and in each later step.
+constexpr qsizetype kFirstStepBytes = 64 * 1024;
+constexpr qsizetype kStepBytes = 32 * 1024;
 
 /// The comments memo: paste keys and middle-button pastes go through the owner (a direct read of the desktop
 /// clipboard can block), and leaving it is reported.
@@ -122,8 +131,15 @@ struct ClipViewer::Private
     void build(QWidget *parentWidget);
     void show(qint64 clipId);
     void showText(const QByteArray &content);
-    /// Puts a document into the editor in place of the one it shows.
-    void setDocument(QTextDocument *document);
+    /// Puts a document into the editor in place of the one it shows; `complete` is false while the rest of its
+    /// text is still being read in.
+    void setDocument(QTextDocument *document, bool complete = true);
+    /// Reads the next part of a text shown in steps.
+    void continueLoading();
+    /// Reads the rest of a text shown in steps at once: whatever reads, edits or saves the editor's text needs
+    /// all of it.
+    void finishLoading();
+    void endLoading(bool complete);
     void showPicture(const QString &type, const QByteArray &content);
     void showPage(bool picture);
     void clear();
@@ -155,6 +171,8 @@ struct ClipViewer::Private
     QString clipType;
     PictureBuffer picture;
     MetafileRenderer metafiles;
+    std::unique_ptr<RtfStepReader> loading; ///< the rest of a long text, while it is read into the editor
+    QTimer loadTimer;
     bool fullPane = false;
     bool showing = false;
 
@@ -178,6 +196,11 @@ void ClipViewer::Private::build(QWidget *parentWidget)
     imageView = new ImageView(pages);
     imageView->setContextMenuPolicy(Qt::CustomContextMenu);
     pages->addWidget(editor);
+    // The user's first touch of a text still being read in finishes it, so every edit and copy sees it whole.
+    editor->installEventFilter(q);
+    editor->viewport()->installEventFilter(q);
+    loadTimer.setSingleShot(true);
+    QObject::connect(&loadTimer, &QTimer::timeout, q, [this] { continueLoading(); });
     pages->addWidget(imageView);
     layout->addWidget(editBar);
     layout->addWidget(pages, 1);
@@ -196,6 +219,7 @@ void ClipViewer::Private::clear()
     picture.clear();
     metafiles.cancel();
     imageView->setImage(QImage());
+    endLoading(false);
     setDocument(new QTextDocument(tabs));
     memo->clear();
     memo->document()->setModified(false);
@@ -242,13 +266,62 @@ void ClipViewer::Private::showText(const QByteArray &content)
 {
     // The text is read into a document of its own and then handed to the editor: filling the editor's document
     // would lay it out again after every paragraph.
+    endLoading(false);
     auto *document = new QTextDocument(tabs);
-    // Plain text takes the editor's own font.
-    TextBuffer::loadInto(*document, content, QTextCharFormat());
+    if (content.size() > kStepLoadFrom && RtfReader::looksLikeRtf(content)) {
+        // A long text: its start is shown at once, and the rest is read in from the event loop while the editor
+        // stays read-only.
+        loading = std::make_unique<RtfStepReader>();
+        loading->begin(content, *document);
+        if (!loading->step(kFirstStepBytes)) {
+            setDocument(document, false);
+            editor->setReadOnly(true);
+            loadTimer.start(0);
+            return;
+        }
+        loading.reset();
+    } else {
+        // Plain text takes the editor's own font.
+        TextBuffer::loadInto(*document, content, QTextCharFormat());
+    }
     setDocument(document);
 }
 
-void ClipViewer::Private::setDocument(QTextDocument *document)
+void ClipViewer::Private::continueLoading()
+{
+    if (!loading)
+        return;
+    const bool done = loading->step(kStepBytes);
+    // Reading in is no edit of the user's.
+    editor->document()->setModified(false);
+    if (done)
+        endLoading(true);
+    else
+        loadTimer.start(0);
+}
+
+void ClipViewer::Private::finishLoading()
+{
+    if (!loading)
+        return;
+    loading->step(std::numeric_limits<qsizetype>::max());
+    editor->document()->setModified(false);
+    endLoading(true);
+}
+
+void ClipViewer::Private::endLoading(bool complete)
+{
+    if (!loading)
+        return;
+    loadTimer.stop();
+    loading.reset();
+    editor->setReadOnly(false);
+    QTextDocument *document = editor->document();
+    if (complete && document->characterCount() <= kLiveSpellLimit)
+        new SpellHighlighter(spelling, document);
+}
+
+void ClipViewer::Private::setDocument(QTextDocument *document, bool complete)
 {
     document->setDefaultFont(editor->font());
     document->setModified(false);
@@ -260,7 +333,7 @@ void ClipViewer::Private::setDocument(QTextDocument *document)
         previous->deleteLater();
     // Live spelling belongs to the document and goes with it; it first runs once the text is shown, and not
     // at all for very long texts.
-    if (document->characterCount() <= kLiveSpellLimit)
+    if (complete && document->characterCount() <= kLiveSpellLimit)
         new SpellHighlighter(spelling, document);
     editor->moveCursor(QTextCursor::Start);
     editBar->followSelection();
@@ -281,6 +354,7 @@ void ClipViewer::Private::showPicture(const QString &type, const QByteArray &con
         metafiles.cancel();
         imageView->setImage(picture.image());
     }
+    endLoading(false);
     setDocument(new QTextDocument(tabs));
 }
 
@@ -304,6 +378,7 @@ void ClipViewer::Private::announceCommands()
 
 void ClipViewer::Private::saveContent()
 {
+    finishLoading();
     QTextDocument *document = editor->document();
     if (clipId == 0 || isPictureType(clipType) || !document->isModified() || !store.isOpen())
         return;
@@ -343,6 +418,7 @@ void ClipViewer::Private::pasteIntoEditor()
 {
     if (!clipboard)
         return;
+    finishLoading();
     const ClipboardSnapshot snapshot = clipboard->snapshot();
     QTextCursor cursor = editor->textCursor();
     if (snapshot.richText) {
@@ -373,6 +449,7 @@ void ClipViewer::Private::pasteIntoMemo()
 
 void ClipViewer::Private::copyText(bool cut)
 {
+    finishLoading();
     QTextCursor cursor = editor->textCursor();
     if (!cursor.hasSelection())
         return;
@@ -525,8 +602,10 @@ void ClipViewer::mnuSaveClick()
 
 void ClipViewer::mnuUndoClick()
 {
-    if (textViewerVisible())
+    if (textViewerVisible()) {
+        d->finishLoading();
         d->editor->undo();
+    }
 }
 
 void ClipViewer::mnuPasteClick()
@@ -541,6 +620,7 @@ void ClipViewer::mnuClipFontClick()
 {
     if (!textViewerVisible())
         return;
+    d->finishLoading();
     const QFont current = d->editor->currentCharFormat().font();
     std::optional<QFont> chosen;
     if (d->chooseFont) {
@@ -586,6 +666,7 @@ void ClipViewer::mnuSpellCheckClick()
 {
     if (!textViewerVisible())
         return;
+    d->finishLoading();
     d->spelling.setPersonalWordsFile(QDir(d->store.dataDirectory()).filePath(QStringLiteral("spelling-words.txt")));
     if (!d->spelling.waitUntilReady()) {
         showError(d->window(), tr("No spelling dictionary is installed in %1.").arg(kDictionaryFolder));
@@ -653,7 +734,34 @@ void ClipViewer::FitImageToView()
 
 QTextEdit &ClipViewer::textEditor()
 {
+    // The clip tools work on the whole text.
+    d->finishLoading();
     return *d->editor;
+}
+
+bool ClipViewer::textLoading() const
+{
+    return d->loading != nullptr;
+}
+
+bool ClipViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (d->loading && (watched == d->editor || watched == d->editor->viewport())) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            d->finishLoading();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ClipViewer::showClipTab()

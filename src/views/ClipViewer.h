@@ -42,6 +42,8 @@ public:
     qint64 shownClipId() const;
     /// True while the text viewer is the visible page (Clip Font is enabled only then).
     bool textViewerVisible() const;
+    /// True while the rest of a long text is still being read into the editor (it is read-only until then).
+    bool textLoading() const;
 
     // Commands of the viewer, its toolbar, its popup and the menus.
     void mnuSaveClick();
@@ -88,6 +90,9 @@ public:
     void setFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser);
     /// Runs the spell-check dialog once it has found the first word (default: exec()).
     void setSpellDialogRunner(std::function<void(SpellCheckDialog &)> runner);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     /// The shown clip's stored row changed (content, size or notes): the list reads its row again.

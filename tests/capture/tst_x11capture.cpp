@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void formats_data();
     void formats();
     void repeatsAndCopyBack();
+    void answerOfReplacedOwnerIsKept();
+    void rapidChangesAreCaptured();
     void ruleFilesByWindowTitle();
     void programCapturesAndSurvivesKill();
     void secondCopyWakesFirst();
@@ -61,7 +64,7 @@ private slots:
 
 private:
     /// Starts another program that owns the clipboard with these targets until it is replaced.
-    void offer(const QMap<QString, QByteArray> &targets);
+    void offer(const QMap<QString, QByteArray> &targets, const QStringList &options = {});
     void xclip(const QByteArray &text);
     bool waitForCopyCount(int count);
     QList<Clip> clips() { return m_store->clips().clipsInCategory(m_category); }
@@ -127,9 +130,9 @@ void TestX11Capture::cleanup()
     m_dir.reset();
 }
 
-void TestX11Capture::offer(const QMap<QString, QByteArray> &targets)
+void TestX11Capture::offer(const QMap<QString, QByteArray> &targets, const QStringList &options)
 {
-    QStringList arguments;
+    QStringList arguments = options;
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
         const QString file = m_dir->filePath(QStringLiteral("target%1").arg(arguments.size()));
         QFile out(file);
@@ -229,6 +232,65 @@ void TestX11Capture::formats()
         text.load(blob);
         QCOMPARE(text.text().trimmed(), content);
     }
+}
+
+void TestX11Capture::answerOfReplacedOwnerIsKept()
+{
+    // A busy program is asked for its text and answers late; meanwhile another program copies. The first
+    // program still answers the request it was given: that copy is kept, and so is the second.
+    offer({{QStringLiteral("UTF8_STRING"), QByteArray("the slow program's text")}},
+          {QStringLiteral("--slow-data"), QStringLiteral("400")});
+    QProcess *slow = m_owners.last();
+    QVERIFY(QTest::qWaitFor([slow] { return slow->canReadLine(); }, 5000));
+    QCOMPARE(slow->readLine(), QByteArray("asked\n"));
+    offer({{QStringLiteral("UTF8_STRING"), QByteArray("the quick program's text")}});
+
+    const auto texts = [this] {
+        QStringList all;
+        for (const Clip &clip : clips())
+            all.append(clip.name);
+        all.sort();
+        return all;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(
+        texts(), (QStringList{QStringLiteral("the quick program's text"), QStringLiteral("the slow program's text")}),
+        5000);
+}
+
+void TestX11Capture::rapidChangesAreCaptured()
+{
+    // Another program copies 20 times a second. A change whose text it handed over must be stored; the others
+    // may be lost only when the machine is so loaded that the program replaced them before it could answer.
+    QProcess flood;
+    flood.start(QStringLiteral(NIM_FLOOD),
+                {QStringLiteral("20"), QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("rapid")});
+    QVERIFY(flood.waitForStarted());
+    QVERIFY(flood.waitForFinished(30000));
+    QCOMPARE(flood.exitCode(), 0);
+    const QList<QByteArray> sent = flood.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(sent.size(), 60);
+    QSet<QString> served;
+    for (const QByteArray &line : flood.readAllStandardError().split('\n')) {
+        if (line.startsWith("served "))
+            served.insert(QStringLiteral("rapid-%1").arg(QString::fromLatin1(line.mid(7))));
+    }
+
+    const auto stored = [this] {
+        QSet<QString> keys;
+        for (const Clip &clip : clips())
+            keys.insert(clip.name.section(QLatin1Char('-'), 0, 1));
+        return keys;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stored().contains(served), 5000);
+    const QSet<QString> kept = stored();
+    QStringList lost;
+    for (int change = 0; change < 60; ++change) {
+        if (!kept.contains(QStringLiteral("rapid-%1").arg(change)))
+            lost.append(QString::number(change));
+    }
+    if (!lost.isEmpty())
+        qInfo("lost while the machine was busy: %s", qPrintable(lost.join(QLatin1Char(' '))));
+    QVERIFY2(kept.size() >= 30, qPrintable(QStringLiteral("only %1 of 60 stored").arg(kept.size())));
 }
 
 void TestX11Capture::repeatsAndCopyBack()

@@ -1,4 +1,6 @@
+#include "RichTextFixtures.h"
 #include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -24,6 +26,9 @@ private slots:
     void lists();
     void hyperlink();
     void documentAndTextAgree();
+    void steppedReadMatchesWholeRead_data();
+    void steppedReadMatchesWholeRead();
+    void steppedReadEdgeCases();
 };
 
 void TestRtfReader::realWorld_data()
@@ -353,6 +358,91 @@ void TestRtfReader::documentAndTextAgree()
         documentText.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
         QCOMPARE(documentText, text);
     }
+}
+
+void TestRtfReader::steppedReadMatchesWholeRead_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("stepBytes");
+
+    QTextDocument sample;
+    nim::test::fillFormattedSample(sample);
+    const QByteArray formatted = nim::RtfWriter::write(sample);
+    const QByteArray mixed = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+                             "{\\colortbl ;\\red255\\green0\\blue0;}\\pard\\f0\\fs22 One caf\\'e9 "
+                             "{\\b bold}\\par two {\\cf1 red} \\u1055?\\u1088?\\par\\pard{\\pntext\\'B7\\tab}"
+                             "{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\fi-360\\li720 item one\\par{\\pntext\\'B7\\tab}"
+                             "item two\\par\\pard\\qc {\\f1 \\'cf\\'f0\\'e8} {\\field{\\*\\fldinst{HYPERLINK "
+                             "\"https://example.org\"}}{\\fldrslt{\\ul link}}} end";
+    QByteArray longText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int line = 0; line < 400; ++line)
+        longText += "Line " + QByteArray::number(line) + " of a long plain text that goes on and on.\\par\r\n";
+    longText += "last line}";
+
+    // Steps that end inside control words, \\'xx escapes, \\uN fallbacks, groups and paragraphs.
+    for (const int bytes : {1, 7, 64}) {
+        QTest::addRow("formatted sample, %d bytes a step", bytes) << formatted << bytes;
+        QTest::addRow("lists, code pages and a link, %d bytes a step", bytes) << mixed << bytes;
+    }
+    QTest::newRow("long text, 1000 bytes a step") << longText << 1000;
+}
+
+void TestRtfReader::steppedReadMatchesWholeRead()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, stepBytes);
+
+    QTextDocument whole;
+    QVERIFY(RtfReader::read(rtf, whole));
+
+    QTextDocument stepped;
+    nim::RtfStepReader reader;
+    QVERIFY(reader.begin(rtf, stepped));
+    QVERIFY(!stepped.isUndoRedoEnabled());
+    int steps = 0;
+    QString shown;
+    while (!reader.step(stepBytes)) {
+        ++steps;
+        // What is shown between steps only grows: finished paragraphs are never rewritten.
+        const QString now = stepped.toRawText();
+        QVERIFY2(now.startsWith(shown.left(shown.lastIndexOf(QChar::ParagraphSeparator) + 1)),
+                 qPrintable(QStringLiteral("step %1").arg(steps)));
+        shown = now;
+        QVERIFY(steps <= rtf.size());
+    }
+    QVERIFY(reader.isDone());
+    QVERIFY(steps > 0);
+    QCOMPARE(nim::test::describeDocument(stepped), nim::test::describeDocument(whole));
+    QCOMPARE(stepped.toRawText(), whole.toRawText());
+    QVERIFY(stepped.isUndoRedoEnabled());
+    QVERIFY(!stepped.isUndoAvailable());
+}
+
+void TestRtfReader::steppedReadEdgeCases()
+{
+    nim::RtfStepReader reader;
+    // Not RTF: the document keeps its text.
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("kept"));
+    QVERIFY(!reader.begin("plain words", document));
+    QVERIFY(reader.isDone());
+    QVERIFY(reader.step(10));
+    QCOMPARE(document.toPlainText(), QStringLiteral("kept"));
+
+    // A document that goes away in the middle ends the read without touching it.
+    auto *gone = new QTextDocument;
+    QVERIFY(reader.begin("{\\rtf1 first\\par second\\par third}", *gone));
+    QVERIFY(!reader.step(12));
+    delete gone;
+    QVERIFY(reader.step(1000));
+    QVERIFY(reader.isDone());
+
+    // Begun again, it reads the new text only.
+    QTextDocument again;
+    QVERIFY(reader.begin("{\\rtf1 {\\b new}\\par}", again));
+    while (!reader.step(2)) {
+    }
+    QCOMPARE(again.toPlainText(), QStringLiteral("new"));
 }
 
 QTEST_MAIN(TestRtfReader)

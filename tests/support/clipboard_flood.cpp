@@ -1,9 +1,11 @@
 // Changes the clipboard at a steady rate with distinct texts, like a user copying quickly in another
-// program. Prints "<n> <monotonic ns>" after each change and exits a moment after the last one.
+// program. Prints "<n> <monotonic ns>" after each change and exits a moment after the last one; prints
+// "served <n>" to standard error when change n's text is first handed to a reader.
 // Usage: nim_clipboard_flood RATE_HZ COUNT SIZE_BYTES TAG
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,6 +19,32 @@ qint64 monotonicNs()
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
+
+/// The text of one change; notes when a reader is first handed it.
+class ServedText : public QMimeData
+{
+public:
+    ServedText(int change, const QString &text)
+        : m_change(change)
+    {
+        setText(text);
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (!m_served) {
+            m_served = true;
+            std::fprintf(stderr, "served %d\n", m_change);
+            std::fflush(stderr);
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    const int m_change;
+    mutable bool m_served = false;
+};
 
 } // namespace
 
@@ -42,7 +70,7 @@ int main(int argc, char *argv[])
         while (sent < count && monotonicNs() >= start + sent * periodNs) {
             QString text = QStringLiteral("%1-%2-").arg(tag).arg(sent);
             text += QString(qMax(0, size - int(text.size())), QLatin1Char('x'));
-            QGuiApplication::clipboard()->setText(text);
+            QGuiApplication::clipboard()->setMimeData(new ServedText(sent, text));
             std::printf("%d %lld\n", sent, static_cast<long long>(monotonicNs()));
             std::fflush(stdout);
             ++sent;

@@ -78,6 +78,8 @@ private slots:
     void formattingSurvivesSaving();
     void savesCommentsOnLeavingAndOnSwitching();
     void unchangedClipIsNotRewritten();
+    void longTextIsShownInSteps_data();
+    void longTextIsShownInSteps();
     void wordWrapOffShowsHorizontalScrollBar();
     void fontSizeMustBeAnInteger();
     void pasteReadsTheClipboardSnapshot();
@@ -370,6 +372,85 @@ void TestViewer::unchangedClipIsNotRewritten()
     QCOMPARE(m_store.clips().ReadBlob(id), content);
     QCOMPARE(m_viewer->shownClipId(), 0);
     QVERIFY(editor()->toPlainText().isEmpty());
+}
+
+void TestViewer::longTextIsShownInSteps_data()
+{
+    QTest::addColumn<QString>("during");
+    // What happens while the rest of the text is still being read in.
+    QTest::newRow("nothing") << QStringLiteral("wait");
+    QTest::newRow("saved") << QStringLiteral("save");
+    QTest::newRow("edited by a clip tool, then saved") << QStringLiteral("tool");
+    QTest::newRow("typed into, then saved") << QStringLiteral("type");
+    QTest::newRow("another clip shown") << QStringLiteral("other");
+}
+
+void TestViewer::longTextIsShownInSteps()
+{
+    QFETCH(QString, during);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QString text;
+    for (int line = 0; text.size() < 400 * 1024; ++line)
+        text += QStringLiteral("Line %1 of a long text copied from a log file.\n").arg(line);
+    text += QStringLiteral("the very end");
+    TextBuffer buffer;
+    buffer.setMode(TextBuffer::Mode::Rich);
+    buffer.setText(text);
+    const QByteArray content = buffer.serialize();
+    const qint64 id = addClip(clipTypeName(ClipKind::Text), content);
+    const qint64 other = addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("short")));
+
+    m_viewer->ShowSelectedClip(id);
+    // The start is shown at once; the editor takes no edits until the rest is in.
+    QVERIFY(m_viewer->textLoading());
+    QVERIFY(editor()->isReadOnly());
+    QVERIFY(editor()->toPlainText().startsWith(QStringLiteral("Line 0 of")));
+    QVERIFY(!editor()->toPlainText().contains(QStringLiteral("the very end")));
+
+    QString expected = text;
+    if (during == QStringLiteral("wait")) {
+        QTRY_VERIFY(!m_viewer->textLoading());
+    } else if (during == QStringLiteral("save")) {
+        m_viewer->SaveClipEdits();
+    } else if (during == QStringLiteral("tool")) {
+        QTextCursor cursor(m_viewer->textEditor().document());
+        cursor.insertText(QStringLiteral("Edited. "));
+        expected.prepend(QStringLiteral("Edited. "));
+        m_viewer->SaveClipEdits();
+    } else if (during == QStringLiteral("type")) {
+        editor()->setFocus();
+        QTest::keyClick(editor(), Qt::Key_X);
+        expected.prepend(QLatin1Char('x'));
+        m_viewer->SaveClipEdits();
+    } else {
+        m_viewer->ShowSelectedClip(other);
+        QVERIFY(!m_viewer->textLoading());
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("short"));
+        QVERIFY(!editor()->isReadOnly());
+        QTest::qWait(50);
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("short"));
+        QCOMPARE(m_store.clips().ReadBlob(id), content);
+        return;
+    }
+
+    // The whole text is in the editor, which takes edits again; reading in was no edit.
+    QVERIFY(!m_viewer->textLoading());
+    QVERIFY(!editor()->isReadOnly());
+    QCOMPARE(editor()->toPlainText(), expected);
+    // Whatever was saved holds the whole text; an untouched clip is not rewritten.
+    if (expected == text) {
+        QVERIFY(!editor()->document()->isModified());
+        QVERIFY(!editor()->document()->isUndoAvailable());
+        QCOMPARE(m_store.clips().ReadBlob(id), content);
+    } else {
+        QCOMPARE(TextBuffer::plainTextOf(m_store.clips().ReadBlob(id)), expected);
+        // The edit, and only the edit, can be undone.
+        m_viewer->mnuUndoClick();
+        QCOMPARE(editor()->toPlainText(), text);
+        QVERIFY(!editor()->document()->isUndoAvailable());
+    }
 }
 
 void TestViewer::wordWrapOffShowsHorizontalScrollBar()

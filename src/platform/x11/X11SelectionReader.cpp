@@ -2,6 +2,8 @@
 
 #include "platform/x11/ClipboardFormats.h"
 
+#include <QLoggingCategory>
+
 #include <xcb/xfixes.h>
 
 #include <poll.h>
@@ -15,6 +17,14 @@
 namespace nim {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSelection, "nimbrelle.x11.selection", QtWarningMsg)
+
+const char *fetchName(int result)
+{
+    static const char *const names[] = {"ok", "refused", "timed out", "too large", "superseded", "stopped"};
+    return names[result];
+}
 
 /// A whole change may not take longer than this, however slowly an owner keeps feeding an incremental transfer.
 constexpr std::chrono::seconds kChangeBudget{20};
@@ -171,6 +181,7 @@ void X11SelectionReader::run()
             // Another owner took over before this change could be read: its content is gone, but the change
             // is still reported.
             if (!change.initial) {
+                qCDebug(lcSelection) << "change at" << change.time << "skipped: a newer one is pending";
                 ClipboardSnapshot gone;
                 gone.canOpen = false;
                 gone.ownedByUs = isOwnWindow(change.owner);
@@ -193,6 +204,7 @@ void X11SelectionReader::readChange(const Change &change)
     m_property = m_properties[m_propertyTurn++ % std::size(m_properties)];
     m_changeDeadline = std::chrono::steady_clock::now() + kChangeBudget;
     m_superseded = false;
+    m_changeOwner = change.owner;
     // Our own UI thread answers for our own content; it may be busy for a moment, but it will answer, and only
     // this worker waits for it.
     m_requestTimeout = std::chrono::milliseconds(snapshot.ownedByUs ? kOwnRequestTimeoutMs : kRequestTimeoutMs);
@@ -202,6 +214,7 @@ void X11SelectionReader::readChange(const Change &change)
     if (listed == Fetch::Stopped)
         return;
     if (listed != Fetch::Ok) {
+        qCDebug(lcSelection) << "change at" << change.time << "targets:" << fetchName(int(listed));
         snapshot.canOpen = false;
         emit changeRead(snapshot, change.initial);
         return;
@@ -217,12 +230,15 @@ void X11SelectionReader::readChange(const Change &change)
     clipformat::FetchedTargets fetched;
     for (QByteArray next; !(next = clipformat::nextTargetToFetch(plan, fetched)).isEmpty();) {
         QByteArray data;
-        const Fetch result = fetch(atomOf.value(next), change.time, &data);
+        const Fetch result = fetch(atomOf.value(next), change.time, &data, true);
         if (result == Fetch::Stopped)
             return;
         fetched.insert(next, result == Fetch::Ok ? std::optional<QByteArray>(std::move(data)) : std::nullopt);
-        // An owner that did not answer once is not asked again for this change.
-        if (result == Fetch::TimedOut || result == Fetch::Superseded)
+        if (result != Fetch::Ok)
+            qCDebug(lcSelection) << "change at" << change.time << next << fetchName(int(result));
+        // An owner that did not answer once is not asked again for this change, and once another owner took
+        // over, any further request would go to that one.
+        if (result == Fetch::TimedOut || result == Fetch::Superseded || m_superseded)
             break;
         // The other text targets carry the same text: too large once is too large for all.
         if (result == Fetch::TooLarge && plan.text.contains(next)) {
@@ -238,19 +254,34 @@ void X11SelectionReader::readChange(const Change &change)
     emit changeRead(read, change.initial);
 }
 
-X11SelectionReader::Fetch X11SelectionReader::fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data)
+X11SelectionReader::Fetch X11SelectionReader::fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data,
+                                                    bool keepAfterTakeOver)
 {
     if (target == XCB_NONE)
         return Fetch::Refused;
     xcb_delete_property(m_connection, m_window, m_property);
-    xcb_convert_selection(m_connection, m_window, m_selection, target, m_property, time);
+    const uint16_t asked =
+        uint16_t(xcb_convert_selection(m_connection, m_window, m_selection, target, m_property, time).sequence);
     const auto deadline = requestDeadline();
     for (;;) {
         EventPtr event = waitForEvent(deadline);
         if (!event)
             return m_stop || xcb_connection_has_error(m_connection) ? Fetch::Stopped : Fetch::TimedOut;
-        if (takeChangeEvent(event.get()))
-            return Fetch::Superseded;
+        if (takeChangeEvent(event.get())) {
+            // Another client took the selection over. An event carries the number of our last request the server
+            // had handled when it made the event: when that is our request or a later one, the request went to
+            // the owner being read, which answers it with this change's content. A program that re-takes the
+            // selection with new content of its own has dropped the old one, and a request made after the take-over
+            // went to the new owner: both end this change.
+            const auto *notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t *>(event.get());
+            const bool passedOn = uint16_t(event->sequence - asked) < 0x8000;
+            if (!keepAfterTakeOver || m_which != Selection::Clipboard || !passedOn || notify->owner == m_changeOwner)
+                return Fetch::Superseded;
+            qCDebug(lcSelection) << "owner" << m_changeOwner << "lost the selection; waiting for its answer";
+            // Within the request's own time; the new owner keeps its content meanwhile and is read next.
+            keepAfterTakeOver = false;
+            continue;
+        }
         if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
             continue;
         const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
@@ -389,6 +420,8 @@ bool X11SelectionReader::takeChangeEvent(const xcb_generic_event_t *event)
     }
     if (notify->subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
         return false;
+    qCDebug(lcSelection) << "new owner" << notify->owner << "at" << notify->selection_timestamp << "event time"
+                         << notify->timestamp;
     m_superseded = true;
     m_ownerGone = false;
     if (m_which == Selection::Primary) {

@@ -92,7 +92,10 @@ private:
     void wake();
     void run();
     void readChange(const Change &change);
-    Fetch fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data);
+    /// Asks the owner for one target and waits for its answer. With `keepAfterTakeOver`, a request that the
+    /// server had already passed on to the owner when another client took the selection over is still waited
+    /// for: that owner answers it with the content of the change being read.
+    Fetch fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data, bool keepAfterTakeOver = false);
     Fetch receiveIncremental(QByteArray *data);
     Fetch readProperty(QByteArray *data, xcb_atom_t *type);
     /// The next event, or null at the deadline, on stop or when the connection broke.
@@ -130,7 +133,8 @@ private:
     int m_wakeFd = -1;
     std::deque<Change> m_pending;
     QHash<xcb_atom_t, QByteArray> m_atomNames;
-    bool m_superseded = false; ///< a newer owner came while the current change was read
+    bool m_superseded = false;             ///< a newer owner came while the current change was read
+    xcb_window_t m_changeOwner = XCB_NONE; ///< the owner of the change being read
 
     // The clipboard-manager role.
     xcb_atom_t m_manager = XCB_NONE;

@@ -1,11 +1,13 @@
 // A clipboard owner for the tests: takes CLIPBOARD and offers exactly the targets named on the command line.
-// Usage: nim_clipowner [--silent | --silent-data] TARGET=FILE...
+// Usage: nim_clipowner [--silent | --silent-data | --slow-data MS] TARGET=FILE...
 //   --silent       never answer any request (an owner that hangs)
 //   --silent-data  answer TARGETS, never the data
+//   --slow-data    print "asked" when the data is requested, and answer MS milliseconds later
 // Prints "ready" once it owns the clipboard; exits when another client takes the clipboard over.
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,6 +61,7 @@ int main(int argc, char **argv)
 {
     bool silent = false;
     bool silentData = false;
+    int slowDataMs = 0;
     std::vector<std::pair<std::string, std::string>> offers;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -67,6 +71,10 @@ int main(int argc, char **argv)
         }
         if (arg == "--silent-data") {
             silentData = true;
+            continue;
+        }
+        if (arg == "--slow-data" && i + 1 < argc) {
+            slowDataMs = std::atoi(argv[++i]);
             continue;
         }
         const size_t equals = arg.rfind('=');
@@ -141,6 +149,12 @@ int main(int argc, char **argv)
                                 1, &owned);
             notify.property = property;
         } else if (!silentData && data.count(request->target)) {
+            if (slowDataMs > 0) {
+                // A busy program: it answers late, whatever happened to the clipboard meanwhile.
+                std::printf("asked\n");
+                std::fflush(stdout);
+                std::this_thread::sleep_for(std::chrono::milliseconds(slowDataMs));
+            }
             const std::string &bytes = *data[request->target];
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, property, request->target, 8,
                                 uint32_t(bytes.size()), bytes.data());
