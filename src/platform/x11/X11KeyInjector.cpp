@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <numeric>
 
 namespace nim {
 
@@ -141,7 +142,22 @@ void X11KeyInjector::findSpares()
     if (m_sparesFound)
         return;
     m_sparesFound = true;
-    for (xcb_keycode_t keycode : m_keymap.spareKeycodes()) {
+    // Every mapping change costs each program (the window manager first) a new reading of the whole keyboard,
+    // and one change covers a run of neighbouring keycodes only: take keys from the longest runs first.
+    const QList<xcb_keycode_t> keycodes = m_keymap.spareKeycodes();
+    QList<int> runLength(keycodes.size(), 1);
+    for (qsizetype i = 0, start = 0; i < keycodes.size(); ++i) {
+        if (i > 0 && keycodes.at(i) != keycodes.at(i - 1) + 1)
+            start = i;
+        for (qsizetype j = start; j <= i; ++j)
+            runLength[j] = int(i - start + 1);
+    }
+    QList<qsizetype> order(keycodes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&runLength](qsizetype a, qsizetype b) { return runLength.at(a) > runLength.at(b); });
+    for (qsizetype index : std::as_const(order)) {
+        const xcb_keycode_t keycode = keycodes.at(index);
         m_spares.append(Spare{keycode, 0, 0, {}});
         m_spares.append(Spare{keycode, 1, 0, {}});
     }
