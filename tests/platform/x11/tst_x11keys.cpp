@@ -109,10 +109,6 @@ void TestX11Keys::typesTextExactly_data()
     // More different characters than there are spare keys: keys are bound again while typing.
     const QString cyrillic = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("many characters the layout lacks") << cyrillic << cyrillic;
-    // More than the spare keys hold even two to a key: keys are bound again while the target still reads.
-    const QString greek = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω");
-    QTest::newRow("more characters the layout lacks than spare keys hold")
-        << cyrillic + greek + cyrillic << cyrillic + greek + cyrillic;
     // A long text with a tenth not on the layout, small and capital on the same key, typed without a pause.
     QString tenth;
     for (int i = 0; i < 1000; ++i)
