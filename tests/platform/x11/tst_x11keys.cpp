@@ -106,7 +106,7 @@ void TestX11Keys::typesTextExactly_data()
     QTest::newRow("tab and carriage return") << QStringLiteral("a\tb\rc") << QStringLiteral("a\tb\nc");
     QTest::newRow("CR LF is one line break, LF alone is dropped")
         << QStringLiteral("one\r\ntwo\nthree") << QStringLiteral("one\ntwothree");
-    // More different characters than there are spare keys: keys are bound again while typing.
+    // More different characters than the spare keys hold, two to a key: keys are bound again while typing.
     const QString cyrillic = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("many characters the layout lacks") << cyrillic << cyrillic;
     // A long text with a tenth not on the layout, small and capital on the same key, typed without a pause.
