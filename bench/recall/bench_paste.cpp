@@ -1,9 +1,11 @@
 // Giving clips back on the real desktop, from the engine's call to the text in another program:
 //   hotkey_paste_ms          a clip hotkey's paste (Ctrl+V) until the text is in the target; median and p99 of 50
-//   type_as_keys_chars_per_s a 2,000-character text with 10 % characters the layout lacks, typed as keys
+//   type_as_keys_chars_per_s a 2,000-character text with 10 % characters the layout lacks, typed as keys, and
+//                            the same length all on the layout as a reference in the same run
 //   picker_open_ms           the paste picker with 1,000,000 clips in the store, until it is on the screen
 //   copy_clip_1mb_ms         a 1 MB rich-text clip onto the clipboard
-// The paste and typing are measured without the hotkey manager, from the engine's call.
+// The paste and typing are measured without the hotkey manager, from the engine's call. BENCH_PASTE_MISSING
+// replaces the ten characters the layout lacks (Cyrillic by default); BENCH_PASTE_DETAIL prints the copy's steps.
 #include "capture/CapturePipeline.h"
 #include "capture/ClipboardMonitor.h"
 #include "capture/RuleEngine.h"
@@ -244,15 +246,20 @@ void hotkeyPaste(Bench &bench, Target &target)
                 percentile(latencies, 0.99), static_cast<long long>(latencies.size()));
 }
 
-void typeAsKeys(Bench &bench, Target &target, qsizetype already)
+struct Typed
 {
-    QString text;
-    const QString cyrillic = QStringLiteral("жщфыъэюяЖЩ");
-    for (int i = 0; i < 2000; ++i)
-        text += i % 10 == 9 ? cyrillic.at((i / 10) % cyrillic.size()) : QChar(u'a' + (i % 26));
+    double charsPerSecond = 0; ///< until the last character arrived in the target
+    double sentPerSecond = 0;  ///< until the engine had sent the last key
+    qsizetype lost = 0;
+};
+
+/// Types `text` through the engine's type-as-keys action into the target, which holds `already` characters.
+Typed typeIntoTarget(Bench &bench, Target &target, qsizetype already, const QString &text)
+{
     const qint64 id = bench.addClip(QStringLiteral("Text"), text.toUtf8());
     const qint64 start = monotonicNs();
     bench.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    const qint64 sent = monotonicNs();
     qint64 arrived = target.waitForLength(already + text.size(), 60000);
     if (!arrived)
         arrived = target.lastChange(); // characters were lost: the last one that came
@@ -264,15 +271,51 @@ void typeAsKeys(Bench &bench, Target &target, qsizetype already)
         ++balance[ch];
     for (const QChar ch : received)
         --balance[ch];
-    qsizetype lost = 0;
+    Typed typed;
     for (const qsizetype count : std::as_const(balance))
-        lost += qAbs(count);
-    if (received != text && lost == 0)
-        lost = 1; // the same characters in another order
+        typed.lost += qAbs(count);
+    if (received != text && typed.lost == 0)
+        typed.lost = 1; // the same characters in another order
     const double seconds = arrived > start ? double(arrived - start) / 1e9 : -1;
-    std::printf("type_as_keys_chars_per_s: %.0f chars/s (%lld characters, %lld lost or wrong)\n",
-                seconds > 0 ? double(text.size()) / seconds : 0.0, static_cast<long long>(text.size()),
-                static_cast<long long>(lost));
+    typed.charsPerSecond = seconds > 0 ? double(text.size()) / seconds : 0.0;
+    typed.sentPerSecond = double(text.size()) / (double(sent - start) / 1e9);
+    return typed;
+}
+
+/// The 10 % of characters the layout lacks against the same length all on the layout, each typed into a fresh
+/// target: the receiving program's own work per key grows with its text and bounds both.
+void typeAsKeys(Bench &bench, Target &target, qsizetype already)
+{
+    QString text;
+    QString reference;
+    const QString cyrillic = qEnvironmentVariableIsSet("BENCH_PASTE_MISSING")
+                                 ? qEnvironmentVariable("BENCH_PASTE_MISSING")
+                                 : QStringLiteral("жщфыъэюяЖЩ");
+    for (int i = 0; i < 2000; ++i) {
+        text += i % 10 == 9 ? cyrillic.at((i / 10) % cyrillic.size()) : QChar(u'a' + (i % 26));
+        reference += QChar(u'a' + (i % 26));
+    }
+    const Typed typed = typeIntoTarget(bench, target, already, text);
+    std::printf("type_as_keys_chars_per_s: %.0f chars/s (%lld characters, %lld lost or wrong; sent at %.0f chars/s)\n",
+                typed.charsPerSecond, static_cast<long long>(text.size()), static_cast<long long>(typed.lost),
+                typed.sentPerSecond);
+    Target fresh;
+    PlatformResult activated = PlatformResult::failed({});
+    // The window manager may keep the focus on the window that was just typed into for a moment.
+    for (int attempt = 0; attempt < 5 && fresh.window() && !activated; ++attempt)
+        activated = bench.platform->desktop().activate(fresh.window());
+    if (!activated) {
+        std::fprintf(stderr, "the reference target did not come up: %s\n", qPrintable(activated.message()));
+        return;
+    }
+    QThread::msleep(300);
+    const Typed plain = typeIntoTarget(bench, fresh, 0, reference);
+    std::printf("type_as_keys_reference_chars_per_s: %.0f chars/s (%lld characters all on the layout, %lld lost or "
+                "wrong; sent at %.0f chars/s)\n",
+                plain.charsPerSecond, static_cast<long long>(reference.size()), static_cast<long long>(plain.lost),
+                plain.sentPerSecond);
+    if (plain.charsPerSecond > 0)
+        std::printf("type_as_keys_ratio: %.2f (against the reference)\n", typed.charsPerSecond / plain.charsPerSecond);
 }
 
 void pickerOpen(Bench &bench)

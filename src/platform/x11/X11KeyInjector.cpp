@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <numeric>
+
 namespace nim {
 
 namespace {
@@ -62,15 +65,21 @@ void X11KeyInjector::reloadKeymap() const
     m_keymapAge.start();
     // A new layout (setxkbmap, a desktop's layout switch) replaces our bindings and may use keys that
     // were free: keep only spare keys that still carry what we bound, or nothing.
-    for (qsizetype i = m_spares.size() - 1; i >= 0; --i) {
-        Spare &spare = m_spares[i];
-        const xcb_keysym_t now = m_keymap.keysym(spare.keycode, 0);
-        if (now == spare.keysym)
+    for (qsizetype i = m_spares.size() - 2; i >= 0; i -= 2) {
+        xcb_keysym_t bound[2];
+        spareKeysyms(i, bound);
+        const xcb_keycode_t keycode = m_spares.at(i).keycode;
+        const xcb_keysym_t plain = m_keymap.keysym(keycode, 0);
+        const xcb_keysym_t shifted = m_keymap.keysym(keycode, 1);
+        // A key with one character may read back without its repeat in the Shift column.
+        if (plain == bound[0] && (shifted == bound[1] || (shifted == 0 && bound[1] == bound[0])))
             continue;
-        if (now == 0 && m_keymap.keysym(spare.keycode, 1) == 0)
-            spare.keysym = 0;
-        else
-            m_spares.removeAt(i);
+        if (plain == 0 && shifted == 0) {
+            m_spares[i].keysym = 0;
+            m_spares[i + 1].keysym = 0;
+        } else {
+            m_spares.remove(i, 2);
+        }
     }
 }
 
@@ -133,8 +142,25 @@ void X11KeyInjector::findSpares()
     if (m_sparesFound)
         return;
     m_sparesFound = true;
-    for (xcb_keycode_t keycode : m_keymap.spareKeycodes())
-        m_spares.append(Spare{keycode, 0, {}});
+    // Every mapping change costs each program (the window manager first) a new reading of the whole keyboard,
+    // and one change covers a run of neighbouring keycodes only: take keys from the longest runs first.
+    const QList<xcb_keycode_t> keycodes = m_keymap.spareKeycodes();
+    QList<int> runLength(keycodes.size(), 1);
+    for (qsizetype i = 0, start = 0; i < keycodes.size(); ++i) {
+        if (i > 0 && keycodes.at(i) != keycodes.at(i - 1) + 1)
+            start = i;
+        for (qsizetype j = start; j <= i; ++j)
+            runLength[j] = int(i - start + 1);
+    }
+    QList<qsizetype> order(keycodes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&runLength](qsizetype a, qsizetype b) { return runLength.at(a) > runLength.at(b); });
+    for (qsizetype index : std::as_const(order)) {
+        const xcb_keycode_t keycode = keycodes.at(index);
+        m_spares.append(Spare{keycode, 0, 0, {}});
+        m_spares.append(Spare{keycode, 1, 0, {}});
+    }
 }
 
 bool X11KeyInjector::needsSpare(xcb_keysym_t keysym) const
@@ -143,86 +169,124 @@ bool X11KeyInjector::needsSpare(xcb_keysym_t keysym) const
     return !position.isValid() || isSpare(position.keycode);
 }
 
-xcb_keycode_t X11KeyInjector::boundSpare(xcb_keysym_t keysym) const
+X11KeyInjector::Spare *X11KeyInjector::boundSpare(xcb_keysym_t keysym, bool plainOnly)
 {
-    for (const Spare &spare : m_spares) {
-        if (spare.keysym == keysym)
-            return spare.keycode;
+    for (Spare &spare : m_spares) {
+        if (spare.keysym == keysym && (spare.column == 0 || !plainOnly))
+            return &spare;
     }
-    return 0;
+    return nullptr;
 }
 
-bool X11KeyInjector::bindSpares(const QList<xcb_keysym_t> &keysyms)
+void X11KeyInjector::spareKeysyms(qsizetype index, xcb_keysym_t (&keysyms)[2]) const
+{
+    const qsizetype first = index - index % 2;
+    keysyms[0] = m_spares.at(first).keysym;
+    keysyms[1] = m_spares.at(first + 1).keysym;
+    if (!keysyms[0])
+        keysyms[0] = keysyms[1];
+    if (!keysyms[1])
+        keysyms[1] = keysyms[0];
+}
+
+void X11KeyInjector::writeSpares(QList<xcb_keycode_t> keycodes)
+{
+    std::sort(keycodes.begin(), keycodes.end());
+    keycodes.erase(std::unique(keycodes.begin(), keycodes.end()), keycodes.end());
+    // Every change makes every program read the keyboard mapping again: change neighbouring keys together.
+    QList<xcb_keysym_t> run;
+    xcb_keycode_t first = 0;
+    const auto send = [&] {
+        if (!run.isEmpty())
+            xcb_change_keyboard_mapping(m_context.connection(), quint8(run.size() / 2), first, 2, run.constData());
+        run.clear();
+    };
+    for (xcb_keycode_t keycode : std::as_const(keycodes)) {
+        qsizetype index = 0;
+        while (index < m_spares.size() && m_spares.at(index).keycode != keycode)
+            index += 2;
+        if (index >= m_spares.size())
+            continue;
+        if (!run.isEmpty() && keycode != xcb_keycode_t(first + run.size() / 2))
+            send();
+        if (run.isEmpty())
+            first = keycode;
+        xcb_keysym_t keysyms[2];
+        spareKeysyms(index, keysyms);
+        run.append(keysyms[0]);
+        run.append(keysyms[1]);
+    }
+    send();
+}
+
+bool X11KeyInjector::bindSpares(const QList<xcb_keysym_t> &keysyms, bool plainOnly)
 {
     findSpares();
-    // Each character gets a key of its own, so that a program that reads the mapping late still
-    // sees every character typed so far; a key is reused only once its last character was surely read.
-    QList<xcb_keycode_t> batch;
+    // Each character gets a place of its own, so that a program that reads the mapping late still sees
+    // every character typed so far; a place is reused only once its last character was surely read.
+    // Free places are taken key by key, plain then Shift, so that few neighbouring keys change.
+    QList<Spare *> batch;
+    QList<xcb_keycode_t> changed;
     for (xcb_keysym_t keysym : keysyms) {
-        bool known = false;
+        if (boundSpare(keysym, plainOnly))
+            continue;
         Spare *target = nullptr;
         for (Spare &spare : m_spares) {
-            known = known || spare.keysym == keysym;
-            if (batch.contains(spare.keycode) || keysyms.contains(spare.keysym))
+            if ((plainOnly && spare.column != 0) || batch.contains(&spare) || keysyms.contains(spare.keysym))
                 continue; // bound just now, or holding a character still to come
             if (!target || (target->keysym && (!spare.keysym || spare.lastUse.elapsed() > target->lastUse.elapsed())))
                 target = &spare;
         }
-        if (known)
-            continue;
         if (!target)
-            break; // every spare key is taken by this batch: the rest is bound when it is typed
+            break; // every place is taken by this batch: the rest is bound when it is typed
         if (target->keysym) {
             const qint64 wait = kSpareReuseMs - target->lastUse.elapsed();
             if (wait > 0)
                 QThread::msleep(quint64(wait));
         }
-        const xcb_keysym_t pair[2] = {keysym, keysym};
-        xcb_change_keyboard_mapping(m_context.connection(), 1, target->keycode, 2, pair);
         target->keysym = keysym;
         target->lastUse.start();
-        batch.append(target->keycode);
+        batch.append(target);
+        changed.append(target->keycode);
     }
-    const bool bound = !batch.isEmpty();
-    if (bound) {
-        xcbSync(m_context.connection());
-        // Every client must read the new mapping before the key arrives, or it types the old meaning.
-        QThread::msleep(kRemapSettleMs);
-    }
-    return bound;
+    if (batch.isEmpty())
+        return false;
+    writeSpares(changed);
+    xcbSync(m_context.connection());
+    // Every client must read the new mapping before the key arrives, or it types the old meaning.
+    QThread::msleep(kRemapSettleMs);
+    return true;
 }
 
 void X11KeyInjector::releaseSpares()
 {
-    bool changed = false;
+    QList<xcb_keycode_t> changed;
     for (Spare &spare : m_spares) {
         if (!spare.keysym)
             continue;
-        const xcb_keysym_t none[2] = {0, 0};
-        xcb_change_keyboard_mapping(m_context.connection(), 1, spare.keycode, 2, none);
         spare.keysym = 0;
-        changed = true;
+        changed.append(spare.keycode);
     }
-    if (changed)
-        xcbSync(m_context.connection());
+    if (changed.isEmpty())
+        return;
+    writeSpares(changed);
+    xcbSync(m_context.connection());
 }
 
-KeyPosition X11KeyInjector::positionOf(xcb_keysym_t keysym)
+KeyPosition X11KeyInjector::positionOf(xcb_keysym_t keysym, bool plainOnly)
 {
     if (!keysym)
         return {};
     const KeyPosition position = m_keymap.find(keysym);
     if (position.isValid() && !isSpare(position.keycode))
         return position;
-    for (Spare &spare : m_spares) {
-        if (spare.keysym == keysym) {
-            spare.lastUse.start();
-            return {spare.keycode, false};
-        }
+    if (Spare *spare = boundSpare(keysym, plainOnly)) {
+        spare->lastUse.start();
+        return {spare->keycode, spare->column == 1};
     }
-    if (!bindSpares({keysym}))
+    if (!bindSpares({keysym}, plainOnly))
         return {};
-    return positionOf(keysym);
+    return positionOf(keysym, plainOnly);
 }
 
 void X11KeyInjector::keyDown(quint32 virtualKey)
@@ -236,7 +300,7 @@ void X11KeyInjector::keyDown(quint32 virtualKey)
     DownKey key{virtualKey, m_keymap.keycodeForVirtualKey(virtualKey), false};
     if (!key.keycode || isSpare(key.keycode)) {
         m_restoreTimer.stop();
-        key.keycode = positionOf(X11Keymap::keysymForVirtualKey(virtualKey)).keycode;
+        key.keycode = positionOf(X11Keymap::keysymForVirtualKey(virtualKey), true).keycode;
         if (!key.keycode)
             return;
     }

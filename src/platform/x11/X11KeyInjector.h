@@ -15,7 +15,7 @@ class X11Context;
 class X11Hotkeys;
 
 /// Key and mouse events through XTest, as if typed on the keyboard; characters the layout lacks are
-/// bound to spare keys (keycodes without symbols) while they are needed.
+/// bound to spare keys (keycodes without symbols) while they are needed, two to a key (plain and with Shift).
 class X11KeyInjector : public KeyInjector
 {
 public:
@@ -48,9 +48,12 @@ private:
         xcb_keycode_t keycode;
         bool suspendedGrabs;
     };
+    /// One place for a character on a spare key: its plain level (column 0) or its Shift level (column 1).
+    /// The two places of a key follow each other in m_spares.
     struct Spare
     {
         xcb_keycode_t keycode = 0;
+        int column = 0;
         xcb_keysym_t keysym = 0; ///< 0 while free
         QElapsedTimer lastUse;
     };
@@ -69,12 +72,18 @@ private:
     void findSpares();
     /// True when the layout has no key for `keysym` (apart from our spare keys).
     bool needsSpare(xcb_keysym_t keysym) const;
-    /// The spare key bound to `keysym` now; 0 when none is.
-    xcb_keycode_t boundSpare(xcb_keysym_t keysym) const;
-    /// Where to press for `keysym`: on the layout, or on a spare key bound to it now.
-    KeyPosition positionOf(xcb_keysym_t keysym);
-    /// Binds the keysyms not yet bound to free spare keys in one go; returns false when none was.
-    bool bindSpares(const QList<xcb_keysym_t> &keysyms);
+    /// The place on a spare key bound to `keysym` now (only plain places when `plainOnly`); null when none is.
+    Spare *boundSpare(xcb_keysym_t keysym, bool plainOnly = false);
+    /// Where to press for `keysym`: on the layout, or on a spare key bound to it now. `plainOnly` asks for a
+    /// key that types it without Shift (a key held down on its own).
+    KeyPosition positionOf(xcb_keysym_t keysym, bool plainOnly = false);
+    /// Binds the keysyms not yet bound to free places on spare keys in one go; returns false when none was.
+    bool bindSpares(const QList<xcb_keysym_t> &keysyms, bool plainOnly = false);
+    /// The two keysyms a spare key is given: a free place repeats the other one, so that the key stays a
+    /// plain one-character key and the layout does not fill in a capital of its own.
+    void spareKeysyms(qsizetype index, xcb_keysym_t (&keysyms)[2]) const;
+    /// Sends the bindings of the given spare keys, one mapping change per run of neighbouring keycodes.
+    void writeSpares(QList<xcb_keycode_t> keycodes);
     /// Gives every spare key back its empty mapping.
     void releaseSpares();
     void typeKeysym(xcb_keysym_t keysym);

@@ -106,9 +106,14 @@ void TestX11Keys::typesTextExactly_data()
     QTest::newRow("tab and carriage return") << QStringLiteral("a\tb\rc") << QStringLiteral("a\tb\nc");
     QTest::newRow("CR LF is one line break, LF alone is dropped")
         << QStringLiteral("one\r\ntwo\nthree") << QStringLiteral("one\ntwothree");
-    // More different characters than there are spare keys: keys are bound again while typing.
+    // More different characters than the spare keys hold, two to a key: keys are bound again while typing.
     const QString cyrillic = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдежзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("many characters the layout lacks") << cyrillic << cyrillic;
+    // A long text with a tenth not on the layout, small and capital on the same key, typed without a pause.
+    QString tenth;
+    for (int i = 0; i < 1000; ++i)
+        tenth += i % 10 == 9 ? QStringLiteral("жЖщЩэЭ").at((i / 10) % 6) : QChar(u'a' + (i % 26));
+    QTest::newRow("long, a tenth not on the layout") << tenth << tenth;
     QString longText;
     for (int i = 0; i < 40; ++i)
         longText += QStringLiteral("The quick brown fox jumps over the lazy dog; 0123456789.\r");
