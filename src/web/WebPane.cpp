@@ -296,6 +296,13 @@ QUrl WebPane::currentAddress() const
     return m_control ? m_control->currentAddress() : QUrl();
 }
 
+QString WebPane::engineVersion() const
+{
+    if (m_control)
+        return m_control->engineVersion();
+    return tr("Qt WebEngine %1").arg(QStringLiteral(NIM_WEBENGINE_BUILD_VERSION)).trimmed();
+}
+
 void WebPane::copySelection()
 {
     if (m_control)

@@ -65,6 +65,7 @@ public:
     void copySelection() override { calls.append(QStringLiteral("copy")); }
     void selectAll() override { calls.append(QStringLiteral("select all")); }
     bool busy() const override { return false; }
+    QString engineVersion() const override { return QStringLiteral("Chromium 1.2.3.4 (fake engine)"); }
 
     /// A page of the pane's own browsing finished loading.
     void load(const QUrl &address)
@@ -91,6 +92,7 @@ private slots:
     void init();
     void engineStartsOnFirstShowWithWhatWasAsked_data();
     void engineStartsOnFirstShowWithWhatWasAsked();
+    void engineVersionIsToldWithoutStartingIt();
     void loadedPageGoesIntoHistoryOnce();
     void historyComparesWholeLines();
     void addressBox();
@@ -160,6 +162,16 @@ void TestWebPane::engineStartsOnFirstShowWithWhatWasAsked()
     // Once it runs, requests go straight to it.
     pane->navigate(QUrl(QStringLiteral("http://example.com/")));
     QCOMPARE(m_control->calls.last(), QStringLiteral("navigate http://example.com/"));
+}
+
+void TestWebPane::engineVersionIsToldWithoutStartingIt()
+{
+    const std::unique_ptr<WebPane> pane = makePane();
+    // Before it runs: the Qt WebEngine the program was built with.
+    QVERIFY2(pane->engineVersion().startsWith(QLatin1String("Qt WebEngine 6.")), qPrintable(pane->engineVersion()));
+    QCOMPARE(m_starts, 0);
+    pane->show();
+    QCOMPARE(pane->engineVersion(), QStringLiteral("Chromium 1.2.3.4 (fake engine)"));
 }
 
 void TestWebPane::loadedPageGoesIntoHistoryOnce()

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
+#include "dialogs/TfrmAbout.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
@@ -17,7 +18,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -171,8 +174,26 @@ void TestX11WebPane::engineStartsOnFirstShow()
 {
     WebPane *pane = m_window->webPane();
     QVERIFY(!pane->engineStarted());
+    // The About box names the engine without starting it, and its Chromium version once it runs.
+    const auto aboutBrowserVersion = [this] {
+        QString shown;
+        m_window->setAboutRunner(
+            [&shown](TfrmAbout &about) { shown = about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->text(); });
+        m_window->runCommand(Command::About);
+        m_window->setAboutRunner({});
+        return shown;
+    };
+    const QString builtWith = aboutBrowserVersion();
+    QVERIFY2(builtWith.startsWith(QLatin1String("Qt WebEngine 6.")), qPrintable(builtWith));
+    QVERIFY(!pane->engineStarted());
     m_window->clipViewer().showWebTab();
     QVERIFY(pane->engineStarted());
+    const QString version = aboutBrowserVersion();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Chromium \\d+\\.\\d+\\.\\d+\\.\\d+ \\(Qt WebEngine 6\\.\\d+\\.\\d+\\)$"))
+            .match(version)
+            .hasMatch(),
+        qPrintable(version));
     // With nothing else asked for, the start page comes up.
     QTRY_VERIFY_WITH_TIMEOUT(pane->control()->title().contains(QStringLiteral("Welcome to Nimbrelle")) ||
                                  pane->currentAddress().fileName() == QStringLiteral("index.html"),
@@ -265,6 +286,10 @@ void TestX11WebPane::editingKeysTypedIntoPaneActOnPage()
         QDeadlineTimer deadline(5000);
         while (!xclip.waitForFinished(10) && !deadline.hasExpired())
             QCoreApplication::processEvents();
+        if (xclip.state() != QProcess::NotRunning) {
+            xclip.kill();
+            xclip.waitForFinished();
+        }
         return QString::fromUtf8(xclip.readAllStandardOutput()).trimmed();
     };
     QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), QStringLiteral("Loopback text of /keys.html"), 10000);
