@@ -1123,8 +1123,12 @@ void TfrmMain::showHelpForActiveWindow()
 void TfrmMain::About1Click()
 {
     TfrmAbout about(copyCount(), this);
+    about.setBrowserVersion(m_webPane ? m_webPane->engineVersion() : QString());
     centerOver(about, *this);
-    about.exec();
+    if (m_runAbout)
+        m_runAbout(about);
+    else
+        about.exec();
 }
 
 void TfrmMain::CheckforUpdate1Click()

@@ -31,6 +31,7 @@ class HelpWindow;
 class OptionsController;
 class HotkeyManager;
 class TfrmClipProps;
+class TfrmAbout;
 class TfrmSplash;
 class CategoryTree;
 class ClipList;
@@ -103,6 +104,8 @@ public:
     HotkeyManager *hotkeyManager() const { return m_hotkeyManager.get(); }
     /// How the clip properties dialog is run (tests answer it without a modal loop); exec() by default.
     void setClipPropsRunner(std::function<int(TfrmClipProps &)> runner) { m_runClipProps = std::move(runner); }
+    /// How the About box is run (tests read it without a modal loop); exec() by default.
+    void setAboutRunner(std::function<void(TfrmAbout &)> runner) { m_runAbout = std::move(runner); }
     /// The "Web Browser" tab, or null when there is no web engine.
     WebPane *webPane() { return m_webPane; }
     /// The paste engine and the tray's clip tools; they exist once FormCreate has built the capture.
@@ -187,6 +190,7 @@ private:
     std::unique_ptr<ClipPrinting> m_printing;
     std::unique_ptr<HotkeyManager> m_hotkeyManager;
     std::function<int(TfrmClipProps &)> m_runClipProps;
+    std::function<void(TfrmAbout &)> m_runAbout;
     std::unique_ptr<ClipOutput> m_output;
     std::unique_ptr<SourceDetection> m_sourceDetection;
     std::unique_ptr<ScreenCapture> m_screenCapture;

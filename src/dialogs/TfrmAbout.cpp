@@ -142,6 +142,7 @@ QLabel *TfrmAbout::addInfoRow(int row, const QString &caption, const QString &va
 void TfrmAbout::setBrowserVersion(const QString &version)
 {
     m_browserVersion->setText(version.isEmpty() ? tr("None, or < 4") : version);
+    m_browserVersion->setToolTip(m_browserVersion->text()); // the whole text where the row is too narrow
 }
 
 void TfrmAbout::placeButtons(int top)

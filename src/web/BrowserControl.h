@@ -49,6 +49,8 @@ public:
     virtual void selectAll() = 0;
     /// True while a page loads.
     virtual bool busy() const = 0;
+    /// The version of the Chromium the engine is built on and the engine's own, for the About box.
+    virtual QString engineVersion() const = 0;
 };
 
 /// The engine module's one exported function (`nimCreateBrowserControl`): creates the control inside

@@ -230,8 +230,11 @@ void WebPane::startEngine()
 
 bool WebPane::eventFilter(QObject *watched, QEvent *event)
 {
-    // Keys typed into a page are the page's first: Ctrl+C copies the page's selection, Ctrl+A selects the
-    // page's text, and so on, instead of running the main window's commands of the same keys.
+    // Editing keys typed into a page are the page's: Ctrl+C copies the page's selection, Ctrl+A selects the
+    // page's text, Ctrl+Del deletes a word in a form field, and so on, instead of running the main window's
+    // commands of the same keys. The page's view lets the shortcut override of these keys go by, so the
+    // window's shortcuts would win: the override is accepted and ends here, and the key press then goes to
+    // the page as usual.
     // The event also reaches objects of the engine built without type information: only pointers are
     // compared here, nothing of `watched` is called.
     if (event->type() == QEvent::ShortcutOverride && m_control) {
@@ -241,10 +244,11 @@ bool WebPane::eventFilter(QObject *watched, QEvent *event)
             auto *key = static_cast<QKeyEvent *>(event);
             for (const QKeySequence::StandardKey editing :
                  {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
-                  QKeySequence::Undo, QKeySequence::Redo}) {
+                  QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteEndOfWord,
+                  QKeySequence::DeleteStartOfWord}) {
                 if (key->matches(editing)) {
                     event->accept();
-                    return false;
+                    return true;
                 }
             }
         }
@@ -290,6 +294,13 @@ void WebPane::LoadHtmlIntoBrowser(const QString &html)
 QUrl WebPane::currentAddress() const
 {
     return m_control ? m_control->currentAddress() : QUrl();
+}
+
+QString WebPane::engineVersion() const
+{
+    if (m_control)
+        return m_control->engineVersion();
+    return tr("Qt WebEngine %1").arg(QStringLiteral(NIM_WEBENGINE_BUILD_VERSION)).trimmed();
 }
 
 void WebPane::copySelection()

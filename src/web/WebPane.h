@@ -58,6 +58,9 @@ public:
     void LoadHtmlIntoBrowser(const QString &html);
     /// The address shown; empty before the engine runs or when it cannot tell.
     QUrl currentAddress() const;
+    /// The engine's version for the About box: what the running engine reports (with its Chromium version), or,
+    /// before it runs, the Qt WebEngine version the program was built with; asking does not start it.
+    QString engineVersion() const;
     /// Copies the page's selection (the viewer's Copy while the pane is in front).
     void copySelection();
     /// Deletes the history file and empties the address list.

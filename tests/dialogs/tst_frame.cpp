@@ -221,6 +221,7 @@ void TestFrame::aboutTogglesSystemInfo()
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->text(), QStringLiteral("None, or < 4"));
     about.setBrowserVersion(QStringLiteral("6.4.2"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->text(), QStringLiteral("6.4.2"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->toolTip(), QStringLiteral("6.4.2"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblCopies"))->text(), QStringLiteral("42"));
 
     QTest::mouseClick(about.systemInfoButton(), Qt::LeftButton);

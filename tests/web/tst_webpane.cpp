@@ -3,8 +3,10 @@
 #include "web/WebPane.h"
 #include "web/WelcomePage.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,14 +16,40 @@ using namespace nim;
 
 namespace {
 
+/// The page's view: notes the keys it is given (not the modifier keys pressed on their own). Like the engine's
+/// view, it claims no key before the window's shortcuts.
+class KeyRecordingView : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QList<QKeyCombination> keys;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->ignore();
+            return false;
+        }
+        return QWidget::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!QList<int>{Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta}.contains(event->key()))
+            keys.append(event->keyCombination());
+    }
+};
+
 /// An engine that records what it was asked to do; the test plays its events.
 class FakeBrowserControl : public BrowserControl
 {
 public:
     FakeBrowserControl(QWidget *parent, Events events)
         : events(std::move(events))
-        , view(new QWidget(parent))
-    {}
+        , view(new KeyRecordingView(parent))
+    {
+        view->setFocusPolicy(Qt::StrongFocus);
+    }
     ~FakeBrowserControl() override { delete view; }
 
     QWidget *widget() override { return view; }
@@ -37,6 +65,7 @@ public:
     void copySelection() override { calls.append(QStringLiteral("copy")); }
     void selectAll() override { calls.append(QStringLiteral("select all")); }
     bool busy() const override { return false; }
+    QString engineVersion() const override { return QStringLiteral("Chromium 1.2.3.4 (fake engine)"); }
 
     /// A page of the pane's own browsing finished loading.
     void load(const QUrl &address)
@@ -46,7 +75,7 @@ public:
     }
 
     Events events;
-    QWidget *view;
+    KeyRecordingView *view;
     QStringList calls;
     QUrl shown;
 };
@@ -63,9 +92,12 @@ private slots:
     void init();
     void engineStartsOnFirstShowWithWhatWasAsked_data();
     void engineStartsOnFirstShowWithWhatWasAsked();
+    void engineVersionIsToldWithoutStartingIt();
     void loadedPageGoesIntoHistoryOnce();
     void historyComparesWholeLines();
     void addressBox();
+    void editingKeysInPageBeatWindowShortcuts_data();
+    void editingKeysInPageBeatWindowShortcuts();
     void startPageIsWrittenOnceAndKept();
     void htmlSource_data();
     void htmlSource();
@@ -130,6 +162,16 @@ void TestWebPane::engineStartsOnFirstShowWithWhatWasAsked()
     // Once it runs, requests go straight to it.
     pane->navigate(QUrl(QStringLiteral("http://example.com/")));
     QCOMPARE(m_control->calls.last(), QStringLiteral("navigate http://example.com/"));
+}
+
+void TestWebPane::engineVersionIsToldWithoutStartingIt()
+{
+    const std::unique_ptr<WebPane> pane = makePane();
+    // Before it runs: the Qt WebEngine the program was built with.
+    QVERIFY2(pane->engineVersion().startsWith(QLatin1String("Qt WebEngine 6.")), qPrintable(pane->engineVersion()));
+    QCOMPARE(m_starts, 0);
+    pane->show();
+    QCOMPARE(pane->engineVersion(), QStringLiteral("Chromium 1.2.3.4 (fake engine)"));
 }
 
 void TestWebPane::loadedPageGoesIntoHistoryOnce()
@@ -202,6 +244,52 @@ void TestWebPane::addressBox()
     box->setCurrentIndex(box->count() - 1);
     emit box->activated(box->count() - 1);
     QCOMPARE(m_control->calls, QStringList(QStringLiteral("navigate http://chosen.example/")));
+}
+
+void TestWebPane::editingKeysInPageBeatWindowShortcuts_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("focusInPage");
+    QTest::addColumn<bool>("pageGetsKey");
+    QTest::newRow("select all in the page") << (Qt::CTRL | Qt::Key_A) << true << true;
+    QTest::newRow("copy in the page") << (Qt::CTRL | Qt::Key_C) << true << true;
+    QTest::newRow("cut in the page (Shift+Del)") << (Qt::SHIFT | Qt::Key_Delete) << true << true;
+    QTest::newRow("delete a word in the page") << (Qt::CTRL | Qt::Key_Delete) << true << true;
+    QTest::newRow("a window command in the page") << (Qt::CTRL | Qt::Key_L) << true << false;
+    QTest::newRow("select all elsewhere") << (Qt::CTRL | Qt::Key_A) << false << false;
+    QTest::newRow("copy elsewhere") << (Qt::CTRL | Qt::Key_C) << false << false;
+}
+
+void TestWebPane::editingKeysInPageBeatWindowShortcuts()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, focusInPage);
+    QFETCH(bool, pageGetsKey);
+    // A window with commands on the same keys, as the main window has for its clip list.
+    QWidget window;
+    int commandsRun = 0;
+    for (const QKeyCombination shortcut : {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C, Qt::SHIFT | Qt::Key_Delete,
+                                           Qt::CTRL | Qt::Key_Delete, Qt::CTRL | Qt::Key_L}) {
+        auto *command = new QAction(&window);
+        command->setShortcut(shortcut);
+        connect(command, &QAction::triggered, &window, [&commandsRun] { ++commandsRun; });
+        window.addAction(command);
+    }
+    auto *elsewhere = new KeyRecordingView(&window);
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    std::unique_ptr<WebPane> pane = makePane();
+    pane->setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(m_control);
+    QWidget *target = focusInPage ? static_cast<QWidget *>(m_control->view) : elsewhere;
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QCOMPARE(m_control->view->keys, pageGetsKey ? QList<QKeyCombination>{key} : QList<QKeyCombination>());
+    QCOMPARE(commandsRun, pageGetsKey ? 0 : 1);
+    pane->setParent(nullptr);
 }
 
 void TestWebPane::startPageIsWrittenOnceAndKept()

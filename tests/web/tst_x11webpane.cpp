@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
+#include "dialogs/TfrmAbout.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
+#include "platform/x11/X11DesktopTestSupport.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "support/FakeMessageBoxes.h"
@@ -13,9 +15,12 @@
 #include "web/WebPane.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -25,10 +30,12 @@
 #include <unistd.h>
 
 using namespace nim;
+using nim::test::runTool;
 
 namespace {
 
-/// A web server on the loopback address that answers every request with one small page.
+/// A web server on the loopback address that answers every request with one small page; its text names the
+/// path asked for, so that pages of different paths are different copies.
 class LoopbackServer : public QTcpServer
 {
 public:
@@ -37,10 +44,14 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
+                    const QByteArray request = socket->peek(socket->bytesAvailable());
+                    if (!request.contains("\r\n\r\n"))
                         return;
+                    socket->readAll();
+                    const QByteArray path = QString::fromLatin1(request.split(' ').value(1)).toHtmlEscaped().toLatin1();
                     const QByteArray body = "<html><head><title>Loopback page</title></head>"
-                                            "<body><p>Loopback text</p></body></html>";
+                                            "<body><p>Loopback text of " +
+                                            path + "</p></body></html>";
                     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
                                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                     socket->disconnectFromHost();
@@ -49,7 +60,10 @@ public:
             }
         });
     }
-    QUrl page() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page.html").arg(serverPort())); }
+    QUrl page(const QString &name = QStringLiteral("page.html")) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(name));
+    }
 };
 
 } // namespace
@@ -66,6 +80,7 @@ private slots:
     void engineStartsOnFirstShow();
     void typedAddressIsShownAndRememberedOnce();
     void copyFromPaneIsCapturedWithItsAddress();
+    void editingKeysTypedIntoPaneActOnPage();
     void clipTextShownAsHtmlRunsNoScript_data();
     void clipTextShownAsHtmlRunsNoScript();
     void externalLaunchUsesDesktopHandler_data();
@@ -159,8 +174,26 @@ void TestX11WebPane::engineStartsOnFirstShow()
 {
     WebPane *pane = m_window->webPane();
     QVERIFY(!pane->engineStarted());
+    // The About box names the engine without starting it, and its Chromium version once it runs.
+    const auto aboutBrowserVersion = [this] {
+        QString shown;
+        m_window->setAboutRunner(
+            [&shown](TfrmAbout &about) { shown = about.findChild<QLabel *>(QStringLiteral("lblBrowser"))->text(); });
+        m_window->runCommand(Command::About);
+        m_window->setAboutRunner({});
+        return shown;
+    };
+    const QString builtWith = aboutBrowserVersion();
+    QVERIFY2(builtWith.startsWith(QLatin1String("Qt WebEngine 6.")), qPrintable(builtWith));
+    QVERIFY(!pane->engineStarted());
     m_window->clipViewer().showWebTab();
     QVERIFY(pane->engineStarted());
+    const QString version = aboutBrowserVersion();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^Chromium \\d+\\.\\d+\\.\\d+\\.\\d+ \\(Qt WebEngine 6\\.\\d+\\.\\d+\\)$"))
+            .match(version)
+            .hasMatch(),
+        qPrintable(version));
     // With nothing else asked for, the start page comes up.
     QTRY_VERIFY_WITH_TIMEOUT(pane->control()->title().contains(QStringLiteral("Welcome to Nimbrelle")) ||
                                  pane->currentAddress().fileName() == QStringLiteral("index.html"),
@@ -216,6 +249,54 @@ void TestX11WebPane::copyFromPaneIsCapturedWithItsAddress()
     QCOMPARE(clip.url, m_server.page().toString());
     // The pane stays in front after the copy was stored.
     QVERIFY(m_window->clipViewer().webTabShowing());
+}
+
+void TestX11WebPane::editingKeysTypedIntoPaneActOnPage()
+{
+    WebPane *pane = m_window->webPane();
+    m_window->clipViewer().showWebTab();
+    const QUrl page = m_server.page(QStringLiteral("keys.html"));
+    pane->navigate(page);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->currentAddress(), page, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->control()->busy(), 20000);
+    // A clip is selected in the list: the main window's Ctrl+C would copy it, its Ctrl+A would select all clips.
+    const qint64 listed = addClip(QStringLiteral("The clip the list has selected"), QString());
+    m_window->clipList().selectClip(listed);
+    m_window->clipViewer().showWebTab();
+    const WindowHandle main = m_window->winId();
+    QTRY_VERIFY(m_platform->desktop().activate(main).isOk());
+    QTRY_COMPARE(m_platform->desktop().foregroundWindow(), main);
+    QTRY_VERIFY(QApplication::activeWindow() == m_window.get());
+    pane->control()->widget()->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == pane->control()->widget() ||
+                                                pane->control()->widget()->isAncestorOf(QApplication::focusWidget())));
+    QTest::qWait(500); // the engine learns of the focus asynchronously
+
+    // Typed on the real keyboard, as a user would.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    QTRY_COMPARE_WITH_TIMEOUT(pane->control()->selectedText(), QStringLiteral("Loopback text of /keys.html"), 10000);
+    QCOMPARE(m_window->clipList().selectedClipIds(), QList<qint64>{listed});
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+c")});
+
+    // Another program reads the page's text from the clipboard (our event loop must run to answer it).
+    const auto clipboardText = [] {
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        QDeadlineTimer deadline(5000);
+        while (!xclip.waitForFinished(10) && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        if (xclip.state() != QProcess::NotRunning) {
+            xclip.kill();
+            xclip.waitForFinished();
+        }
+        return QString::fromUtf8(xclip.readAllStandardOutput()).trimmed();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), QStringLiteral("Loopback text of /keys.html"), 10000);
+    const qint64 category = m_window->categoryTree().DefaultCategoryId();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->store().clips().clipsInCategory(category).first().name.contains(QStringLiteral("/keys.html")), 15000);
+    QCOMPARE(m_window->store().clips().clipsInCategory(category).first().url, page.toString());
 }
 
 void TestX11WebPane::clipTextShownAsHtmlRunsNoScript_data()

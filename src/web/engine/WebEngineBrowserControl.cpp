@@ -17,6 +17,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <qtwebenginecoreglobal.h>
 
 namespace nim {
 
@@ -136,6 +137,11 @@ public:
     void copySelection() override { m_view->page()->triggerAction(QWebEnginePage::Copy); }
     void selectAll() override { m_view->page()->triggerAction(QWebEnginePage::SelectAll); }
     bool busy() const override { return m_loading; }
+    QString engineVersion() const override
+    {
+        return QCoreApplication::translate("WebPane", "Chromium %1 (Qt WebEngine %2)")
+            .arg(QString::fromLatin1(qWebEngineChromiumVersion()), QString::fromLatin1(qWebEngineVersion()));
+    }
 
 private:
     void usePage(QWebEnginePage *page);
