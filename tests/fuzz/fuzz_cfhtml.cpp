@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("the HTML is not in the document", bytes, html, document);
     // The address comes back percent-encoded where it was not printable ASCII, and decodes to what was written
     // (a '%' of its own is left as it is, as addresses hold escapes already: then the decoding is ambiguous).
-    const QString address = QString::fromUtf8(QByteArray::fromPercentEncoding(source.address.toLatin1()));
-    if (!url.contains(u'%') && address != url.trimmed())
-        fail("the address does not read back", bytes, url.trimmed(), source.address);
+    // Compared as bytes: decoding them as text would drop a leading byte-order mark.
+    const QByteArray address = QByteArray::fromPercentEncoding(source.address.toLatin1());
+    if (!url.contains(u'%') && address != url.trimmed().toUtf8())
+        fail("the address does not read back", bytes, url.trimmed(), QString::fromLatin1(address));
     return 0;
 }
