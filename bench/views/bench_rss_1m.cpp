@@ -129,22 +129,33 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const double started = residentMegabytes();
 
+    // "list" or "viewer" as the argument browses with that view alone, to tell which one holds on to memory.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // No event loop runs here: objects given to deleteLater() go only when asked for, as the loop would do.
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     const auto browse = [&] {
-        for (const qint64 category : std::as_const(categories)) {
+        const QList<qint64> shown = only == QLatin1String("viewer") ? QList<qint64>() : categories;
+        for (const qint64 category : shown) {
             list.LoadClipList(category, QString());
-            QCoreApplication::processEvents();
+            settle();
         }
-        for (int i = 0; i < kPicturesShown; ++i) {
+        for (int i = 0; i < (only == QLatin1String("list") ? 0 : kPicturesShown); ++i) {
             viewer.ShowSelectedClip(pictures.at(qsizetype(i) * pictures.size() / kPicturesShown));
-            QCoreApplication::processEvents();
+            settle();
         }
     };
     browse();
     const double browsed = residentMegabytes();
     browse();
     const double again = residentMegabytes();
-    for (int round = 0; round < 3; ++round)
+    for (int round = 3; round <= 5; ++round) {
         browse();
+        if (!only.isEmpty())
+            std::printf("rss_1m_round_%d: %.1f MB\n", round, residentMegabytes());
+    }
     const double fifth = residentMegabytes();
 
     std::printf("rss_1m_started: %.1f MB\n", started);
