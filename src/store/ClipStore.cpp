@@ -181,10 +181,12 @@ ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSe
         return fail(
             QCoreApplication::translate("ClipStore", "Cannot open the moved database: %1").arg(error.message()));
     }
-    removeDatabaseFiles(oldPath);
-    startTextIndexBuild();
+    // Remember the new folder while the old file is still there: a process that dies between the two steps
+    // then starts on a whole store either way, never on an empty one in the old folder.
     if (rememberIn)
         setting::kDataDir.write(*rememberIn, target);
+    removeDatabaseFiles(oldPath);
+    startTextIndexBuild();
     return {true, {}};
 }
 

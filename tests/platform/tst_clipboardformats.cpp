@@ -63,6 +63,8 @@ private slots:
     void sourceUrl();
     void fileLists_data();
     void fileLists();
+    void fileListsReadBackAsWritten_data();
+    void fileListsReadBackAsWritten();
     void fetchOrderAndSnapshot_data();
     void fetchOrderAndSnapshot();
     void mimeDataForWriting();
@@ -185,6 +187,24 @@ void TestClipboardFormats::fileLists()
     const std::optional<QStringList> files =
         target == "text/uri-list" ? cf::parseUriList(data) : cf::parseGnomeCopiedFiles(data);
     QCOMPARE(files ? files->join(QLatin1Char('|')) : QStringLiteral("none"), expected);
+}
+
+void TestClipboardFormats::fileListsReadBackAsWritten_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("blanks, #, ? and %") << QStringList{QStringLiteral("/tmp/a b#c?d%e"), QStringLiteral("/x")};
+    QTest::newRow("non-ASCII and control characters") << QStringList{QStringLiteral("/\u00e9t\u00e9/\u65e5\n\r")};
+    // A file list may hold a path with two leading slashes (read from file:////x); it is a local file, not the
+    // network share //host/share.
+    QTest::newRow("two leading slashes") << QStringList{QStringLiteral("//home/user/a.txt")};
+    QTest::newRow("many leading slashes") << QStringList{QStringLiteral("////x//y"), QStringLiteral("/z")};
+}
+
+void TestClipboardFormats::fileListsReadBackAsWritten()
+{
+    QFETCH(QStringList, paths);
+    QCOMPARE(cf::parseUriList(cf::encodeUriList(paths)), std::optional<QStringList>(paths));
+    QCOMPARE(cf::parseGnomeCopiedFiles(cf::encodeGnomeCopiedFiles(paths)), std::optional<QStringList>(paths));
 }
 
 void TestClipboardFormats::fetchOrderAndSnapshot_data()

@@ -488,6 +488,29 @@ private slots:
         QCOMPARE(reopened.clips().ReadBlob(id), QByteArray("payload"));
     }
 
+    void relocateRemembersTheNewFolderBeforeRemovingTheOldFile()
+    {
+        // A process killed between the two steps must start on a whole store, wherever DataDir points.
+        struct WatchingSettings : FakeUserSettings
+        {
+            QString oldFile;
+            bool oldFileThere = false;
+            PlatformResult setValue(const QString &key, const QString &value) override
+            {
+                oldFileThere = QFile::exists(oldFile);
+                return FakeUserSettings::setValue(key, value);
+            }
+        } userSettings;
+        TempStore t;
+        userSettings.oldFile = t.store.databasePath();
+        QTemporaryDir target;
+        const ClipStore::RelocateResult result = t.store.RelocateStore(target.path(), &userSettings);
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(userSettings.value(QStringLiteral("DataDir")), target.path());
+        QVERIFY(userSettings.oldFileThere);
+        QVERIFY(!QFile::exists(userSettings.oldFile));
+    }
+
     void relocateRefusesToOverwrite()
     {
         TempStore t;

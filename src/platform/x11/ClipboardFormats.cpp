@@ -89,6 +89,20 @@ std::optional<QString> localPathFromUri(const QByteArray &line)
     return path;
 }
 
+/// The file: URI of a local path. QUrl::fromLocalFile reads a path that starts with two slashes as a network
+/// share (//host/share) and moves its first part into the host, which no one reads back as the same file: such a
+/// path keeps all its slashes in the URI's path instead.
+QByteArray fileUri(const QString &path)
+{
+    if (!path.startsWith(QLatin1String("//")))
+        return QUrl::fromLocalFile(path).toEncoded();
+    QUrl url;
+    url.setScheme(QStringLiteral("file"));
+    url.setHost(QStringLiteral(""));
+    url.setPath(path, QUrl::DecodedMode);
+    return url.toEncoded();
+}
+
 std::optional<QStringList> parseUriLines(const QList<QByteArray> &lines)
 {
     QStringList paths;
@@ -367,7 +381,7 @@ QByteArray encodeUriList(const QStringList &paths)
 {
     QByteArray list;
     for (const QString &path : paths)
-        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+        list += fileUri(path) + "\r\n";
     return list;
 }
 
@@ -375,7 +389,7 @@ QByteArray encodeGnomeCopiedFiles(const QStringList &paths)
 {
     QByteArray list = "copy";
     for (const QString &path : paths)
-        list += '\n' + QUrl::fromLocalFile(path).toEncoded();
+        list += '\n' + fileUri(path);
     return list;
 }
 
