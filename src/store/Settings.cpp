@@ -149,7 +149,7 @@ WindowLayout Settings::layout()
     const auto read = [this](const NumberKey &key) {
         return layoutNumber(key, m_store.ReadSetting(key.name()));
     };
-    const auto readOrDefault = [this, &read](const NumberKey &key) {
+    const auto readOrDefault = [&read](const NumberKey &key) {
         return read(key).value_or(layoutNumber(key, key.defaultText()).value_or(0));
     };
     WindowLayout layout;
