@@ -587,6 +587,10 @@
         <source>The page could not be loaded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chromium %1 (Qt WebEngine %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2522,6 +2526,10 @@ To set one, store its web address (http or https) as the setting &quot;%1&quot;.
     </message>
     <message>
         <source>The web pane could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt WebEngine %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
