@@ -2,7 +2,8 @@
 // Usage: nim_clipowner [--silent | --silent-data | --slow-data MS] TARGET=FILE...
 //   --silent       never answer any request (an owner that hangs)
 //   --silent-data  answer TARGETS, never the data
-//   --slow-data    print "asked" when the data is requested, and answer MS milliseconds later
+//   --slow-data    print "asked" when the data is requested, and answer MS milliseconds later (and stay half a
+//                  second after losing the clipboard)
 // Prints "ready" once it owns the clipboard; exits when another client takes the clipboard over.
 
 #include <xcb/xcb.h>
@@ -168,6 +169,11 @@ int main(int argc, char **argv)
         }
         xcb_flush(connection);
         std::free(event);
+    }
+    if (slowDataMs > 0) {
+        // A busy program keeps running after it lost the clipboard. One that closes its connection right after its
+        // late answer may have that answer dropped by the server, which no reader could help.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     xcb_disconnect(connection);
     return 0;
