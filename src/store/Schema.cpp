@@ -6,6 +6,8 @@
 #include "store/SettingsTable.h"
 #include "store/TextIndex.h"
 
+#include <QCoreApplication>
+
 namespace nim {
 
 namespace {
@@ -28,6 +30,18 @@ constexpr char16_t kCreateCats[] = u"CREATE TABLE IF NOT EXISTS CATS (DATA BLOB)
 
 } // namespace
 
+NewerStoreError::NewerStoreError(const QString &fileName, int fileVersion, int ownVersion)
+    : std::runtime_error(QCoreApplication::translate("nim::Schema",
+                                                     "\"%1\" was written by a newer version of Nimbrelle (store "
+                                                     "version %2; this version knows version %3 and older). The "
+                                                     "file is left as it is: use it with the newer version, or "
+                                                     "start this one with another data folder.")
+                             .arg(fileName)
+                             .arg(fileVersion)
+                             .arg(ownVersion)
+                             .toStdString())
+{}
+
 Schema::Schema(Database &db, SettingsTable &settings, TextIndex &textIndex)
     : m_db(db)
     , m_settings(settings)
@@ -40,8 +54,29 @@ bool Schema::hasOldLayout()
     return statement.columnName(0).toUpper() != QLatin1String("ROWID");
 }
 
+void Schema::refuseNewerStore()
+{
+    // Every start writes its version; a newer one may have changed the tables in ways this one cannot see.
+    Statement table(m_db, u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'SETTINGS' COLLATE NOCASE");
+    if (!table.step())
+        return;
+    Statement rows(m_db, u"SELECT VALUE FROM SETTINGS WHERE NAME = ?1");
+    rows.bindText(1, setting::kDBVER.name());
+    const int own = setting::kDBVER.defaultText().toInt();
+    int newest = own;
+    while (rows.step()) {
+        bool isNumber = false;
+        const int version = rows.text(0).trimmed().toInt(&isNumber);
+        if (isNumber)
+            newest = std::max(newest, version);
+    }
+    if (newest > own)
+        throw NewerStoreError(m_db.path(), newest, own);
+}
+
 void Schema::PrepareSchema(const UpgradeProgress &progress)
 {
+    refuseNewerStore();
     m_db.exec(kCreateSettings);
     m_db.exec(kCreateCategories);
     m_db.exec(kCreateClipData);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace nim {
 
@@ -17,6 +18,14 @@ struct UpgradeProgress
     std::function<void()> finished;                       ///< close the window
 };
 
+/// A store written by a newer version of the program: it is left exactly as it is. what() is the message for
+/// the user, in UTF-8.
+class NewerStoreError : public std::runtime_error
+{
+public:
+    NewerStoreError(const QString &fileName, int fileVersion, int ownVersion);
+};
+
 /// The tables and indexes of the file, the upgrade of the old layout and the rebuilding of the file.
 class Schema
 {
@@ -24,7 +33,7 @@ public:
     Schema(Database &db, SettingsTable &settings, TextIndex &textIndex);
 
     /// Creates missing tables and indexes (the text index among them), upgrades the old layout (ids kept) and adds a
-    /// DBVER row.
+    /// DBVER row. Throws NewerStoreError, before anything is written, when a newer version has used the file.
     void PrepareSchema(const UpgradeProgress &progress = {});
     /// True when CATEGORIES still has the old layout (no ROWID column of its own).
     bool hasOldLayout();
@@ -32,6 +41,7 @@ public:
     void vacuum();
 
 private:
+    void refuseNewerStore();
     void upgradeOldLayout(const UpgradeProgress &progress);
 
     Database &m_db;

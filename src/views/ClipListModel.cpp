@@ -23,6 +23,8 @@ constexpr const char *kHeaders[ClipListModel::ColumnCount] = {
 constexpr qint64 kMsecsPerDay = 24 * 60 * 60 * 1000;
 constexpr qsizetype kMaxRemovalRuns = 64;
 constexpr int kPageRows = 128;
+/// When read rows are let go: those this close to the row looked at last, and the newest rows, stay.
+constexpr int kKeptAround = ClipListModel::kMaxReadRows / 4;
 
 qint64 dateKeyOf(QDate date, QTime time)
 {
@@ -95,7 +97,7 @@ void ClipListModel::setLinkStyle(const QColor &color, bool enabled)
 {
     m_linkColor = color;
     m_linksEnabled = enabled;
-    if (!m_rows.empty())
+    if (!m_slots.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
@@ -120,25 +122,29 @@ void ClipListModel::parseAllDates()
     } else {
         loadAll();
     }
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
-        if (row.dateKey != kDateNotRead)
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot &slot = m_slots[i];
+        if (slot.dateKey != kDateNotRead)
             continue;
-        if (row.loaded) {
-            row.dateKey = parseDate(row.storedDate);
-        } else if (const qsizetype at = unreadDates.value(row.id, -1); at >= 0) {
-            row.dateKey = parseDate(dates[at].second);
+        if (slot.row) {
+            slot.dateKey = parseDate(slot.row->storedDate);
+        } else if (const qsizetype at = unreadDates.value(slot.id, -1); at >= 0) {
+            slot.dateKey = parseDate(dates[at].second);
         } else {
             loadPage(int(i));
-            row.dateKey = parseDate(row.storedDate);
+            slot.dateKey = parseDate(slot.row->storedDate);
         }
     }
     m_datesParsed = true;
 }
 
-void ClipListModel::fillRow(Row &row, const Clip &clip) const
+void ClipListModel::fillRow(Slot &slot, const Clip &clip) const
 {
-    row.loaded = true;
+    if (!slot.row) {
+        slot.row = std::make_unique<Row>();
+        ++m_readRows;
+    }
+    Row &row = *slot.row;
     row.size = clip.size;
     row.name = clip.name.trimmed();
     row.storedDate = clip.date;
@@ -149,25 +155,29 @@ void ClipListModel::fillRow(Row &row, const Clip &clip) const
     row.icon = iconOf(clip);
 }
 
-ClipListModel::Row ClipListModel::makeRow(const Clip &clip, bool readDate) const
+ClipListModel::Slot ClipListModel::makeSlot(const Clip &clip, bool readDate) const
 {
-    Row row;
-    row.id = clip.id;
-    fillRow(row, clip);
-    row.dateKey = readDate ? parseDate(clip.date) : kDateNotRead;
-    return row;
+    Slot slot;
+    slot.id = clip.id;
+    fillRow(slot, clip);
+    slot.dateKey = readDate ? parseDate(clip.date) : kDateNotRead;
+    return slot;
 }
 
 void ClipListModel::setClips(const QList<Clip> &clips)
 {
     beginResetModel();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
-    m_rows.reserve(size_t(clips.size()));
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_readRows = 0;
+    m_lastAskedRow = 0;
+    m_maxId = 0;
     // Dates are read when the list is first sorted by date: a load shows only the dates on screen.
-    for (const Clip &clip : clips)
-        m_rows.push_back(makeRow(clip, false));
-    m_datesParsed = m_rows.empty();
+    for (const Clip &clip : clips) {
+        m_slots.push_back(makeSlot(clip, false));
+        m_maxId = std::max(m_maxId, clip.id);
+    }
+    m_datesParsed = m_slots.empty();
     m_fetchRows = {};
     m_fetchAll = {};
     m_fetchDates = {};
@@ -178,26 +188,33 @@ void ClipListModel::setClips(const QList<Clip> &clips)
 void ClipListModel::setClipIds(const QList<qint64> &ids, FetchRows fetchRows, FetchAll fetchAll, FetchDates fetchDates)
 {
     beginResetModel();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
-    m_rows.resize(size_t(ids.size()));
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        m_rows[i].id = ids[qsizetype(i)];
-        m_rows[i].dateKey = kDateNotRead;
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_slots.resize(size_t(ids.size()));
+    m_readRows = 0;
+    m_lastAskedRow = 0;
+    m_maxId = 0;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        m_slots[i].id = ids[qsizetype(i)];
+        m_maxId = std::max(m_maxId, m_slots[i].id);
     }
-    m_datesParsed = m_rows.empty();
+    m_datesParsed = m_slots.empty();
     m_fetchRows = std::move(fetchRows);
     m_fetchAll = std::move(fetchAll);
     m_fetchDates = std::move(fetchDates);
-    m_allLoaded = m_rows.empty();
+    m_allLoaded = m_slots.empty();
     endResetModel();
 }
 
 const ClipListModel::Row &ClipListModel::rowAt(int row) const
 {
-    if (!m_rows[size_t(row)].loaded)
+    m_lastAskedRow = row;
+    Slot &slot = m_slots[size_t(row)];
+    if (!slot.row) {
+        forgetReadRows(row);
         loadPage(row);
-    return m_rows[size_t(row)];
+    }
+    return *slot.row;
 }
 
 void ClipListModel::loadPage(int row) const
@@ -207,8 +224,8 @@ void ClipListModel::loadPage(int row) const
     const int last = std::min(rowCount(), first + kPageRows);
     QList<qint64> ids;
     for (int i = first; i < last; ++i) {
-        if (!m_rows[size_t(i)].loaded)
-            ids.append(m_rows[size_t(i)].id);
+        if (!m_slots[size_t(i)].row)
+            ids.append(m_slots[size_t(i)].id);
     }
     const QList<Clip> clips = m_fetchRows ? m_fetchRows(ids) : QList<Clip>();
     QHash<qint64, const Clip *> byId;
@@ -216,13 +233,16 @@ void ClipListModel::loadPage(int row) const
     for (const Clip &clip : clips)
         byId.insert(clip.id, &clip);
     for (int i = first; i < last; ++i) {
-        Row &target = m_rows[size_t(i)];
-        if (target.loaded)
+        Slot &target = m_slots[size_t(i)];
+        if (target.row)
             continue;
         // A clip that is gone meanwhile shows as an empty row rather than being asked for again.
-        target.loaded = true;
-        if (const Clip *clip = byId.value(target.id))
+        if (const Clip *clip = byId.value(target.id)) {
             fillRow(target, *clip);
+        } else {
+            target.row = std::make_unique<Row>();
+            ++m_readRows;
+        }
     }
 }
 
@@ -235,9 +255,9 @@ void ClipListModel::loadAll()
     byId.reserve(clips.size());
     for (const Clip &clip : clips)
         byId.insert(clip.id, &clip);
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row &target = m_rows[i];
-        if (target.loaded)
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot &target = m_slots[i];
+        if (target.row)
             continue;
         if (const Clip *clip = byId.value(target.id))
             fillRow(target, *clip);
@@ -247,11 +267,36 @@ void ClipListModel::loadAll()
     m_allLoaded = true;
 }
 
+void ClipListModel::forgetReadRows(int around) const
+{
+    // Only rows the store can give again are let go: a list given whole has nothing to read them from.
+    if (m_readRows <= kMaxReadRows || !m_fetchRows)
+        return;
+    const auto forget = [this](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            Slot &slot = m_slots[size_t(i)];
+            if (slot.row) {
+                slot.row.reset();
+                --m_readRows;
+            }
+        }
+    };
+    const int rows = rowCount();
+    const int keepFrom = std::clamp(around - kKeptAround, kPageRows, rows);
+    const int keepTo = std::clamp(around + kKeptAround, keepFrom, rows);
+    forget(std::min(kPageRows, rows), keepFrom);
+    forget(keepTo, rows);
+    m_allLoaded = false;
+}
+
 void ClipListModel::clear()
 {
     beginResetModel();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    m_slots.clear();
+    m_slots.shrink_to_fit();
+    m_readRows = 0;
+    m_lastAskedRow = 0;
+    m_maxId = 0;
     m_datesParsed = true;
     m_allLoaded = true;
     endResetModel();
@@ -260,15 +305,20 @@ void ClipListModel::clear()
 void ClipListModel::prependClip(const Clip &clip)
 {
     beginInsertRows({}, 0, 0);
-    m_rows.insert(m_rows.begin(), makeRow(clip, true));
+    m_slots.push_front(makeSlot(clip, true));
+    m_maxId = std::max(m_maxId, clip.id);
+    ++m_lastAskedRow;
     endInsertRows();
+    // A list left open while clips are captured for hours must not keep every new row read.
+    forgetReadRows(m_lastAskedRow);
 }
 
 void ClipListModel::updateClip(int row, const Clip &clip)
 {
     if (row < 0 || row >= rowCount())
         return;
-    m_rows[size_t(row)] = makeRow(clip, true);
+    fillRow(m_slots[size_t(row)], clip);
+    m_slots[size_t(row)].dateKey = parseDate(clip.date);
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -286,15 +336,17 @@ void ClipListModel::removeRowList(QList<int> rows)
     if (runs > kMaxRemovalRuns) {
         // Many scattered rows: one pass over all rows beats a removal (and a view update) per run.
         beginResetModel();
-        std::vector<bool> doomed(m_rows.size(), false);
+        std::vector<bool> doomed(m_slots.size(), false);
         for (const int row : rows)
             doomed[size_t(row)] = true;
         size_t kept = 0;
-        for (size_t i = 0; i < m_rows.size(); ++i) {
+        for (size_t i = 0; i < m_slots.size(); ++i) {
             if (!doomed[i])
-                m_rows[kept++] = std::move(m_rows[i]);
+                m_slots[kept++] = std::move(m_slots[i]);
+            else if (m_slots[i].row)
+                --m_readRows;
         }
-        m_rows.resize(kept);
+        m_slots.resize(kept);
         endResetModel();
         return;
     }
@@ -305,7 +357,10 @@ void ClipListModel::removeRowList(QList<int> rows)
         while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
             --begin;
         beginRemoveRows({}, rows[begin], rows[end - 1]);
-        m_rows.erase(m_rows.begin() + rows[begin], m_rows.begin() + rows[end - 1] + 1);
+        const auto from = m_slots.begin() + rows[begin];
+        const auto to = m_slots.begin() + rows[end - 1] + 1;
+        m_readRows -= int(std::count_if(from, to, [](const Slot &slot) { return slot.row != nullptr; }));
+        m_slots.erase(from, to);
         endRemoveRows();
         end = begin;
     }
@@ -313,22 +368,23 @@ void ClipListModel::removeRowList(QList<int> rows)
 
 void ClipListModel::sortRows(SortKey key, bool descending)
 {
-    const auto compare = [key](const Row &a, const Row &b) {
+    // A sort by date reads the dates alone; every other sort has read all rows first.
+    const auto compare = [key](const Slot &a, const Slot &b) {
         switch (key) {
         case SortKey::Name:
-            return compareFolded(a.name, b.name);
+            return compareFolded(a.row->name, b.row->name);
         case SortKey::Size:
-            return compareKeys(a.size, b.size);
+            return compareKeys(a.row->size, b.row->size);
         case SortKey::Date:
             return compareKeys(a.dateKey, b.dateKey);
         case SortKey::Window:
-            return compareFolded(a.window, b.window);
+            return compareFolded(a.row->window, b.row->window);
         case SortKey::Type:
-            return compareFolded(a.type, b.type);
+            return compareFolded(a.row->type, b.row->type);
         case SortKey::Url:
-            return compareFolded(a.url, b.url);
+            return compareFolded(a.row->url, b.row->url);
         case SortKey::Hotkey:
-            return compareFolded(a.hotkey, b.hotkey);
+            return compareFolded(a.row->hotkey, b.row->hotkey);
         }
         return 0;
     };
@@ -338,20 +394,19 @@ void ClipListModel::sortRows(SortKey key, bool descending)
     else
         loadAll();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> order(m_rows.size());
+    std::vector<int> order(m_slots.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int result = compare(m_rows[size_t(a)], m_rows[size_t(b)]);
+        const int result = compare(m_slots[size_t(a)], m_slots[size_t(b)]);
         return descending ? result > 0 : result < 0;
     });
-    std::vector<int> newRowOf(m_rows.size());
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
+    std::vector<int> newRowOf(m_slots.size());
+    std::deque<Slot> sorted;
     for (size_t i = 0; i < order.size(); ++i) {
         newRowOf[size_t(order[i])] = int(i);
-        sorted.push_back(std::move(m_rows[size_t(order[i])]));
+        sorted.push_back(std::move(m_slots[size_t(order[i])]));
     }
-    m_rows = std::move(sorted);
+    m_slots = std::move(sorted);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
@@ -364,14 +419,18 @@ void ClipListModel::sortRows(SortKey key, bool descending)
 
 int ClipListModel::rowOf(qint64 clipId) const
 {
+    // A clip captured just now is newer than every row: no need to look.
+    if (clipId > m_maxId)
+        return -1;
     const auto found =
-        std::find_if(m_rows.begin(), m_rows.end(), [clipId](const Row &row) { return row.id == clipId; });
-    return found == m_rows.end() ? -1 : int(found - m_rows.begin());
+        std::find_if(m_slots.begin(), m_slots.end(), [clipId](const Slot &slot) { return slot.id == clipId; });
+    return found == m_slots.end() ? -1 : int(found - m_slots.begin());
 }
 
-QString ClipListModel::shownDate(const Row &row) const
+QString ClipListModel::shownDate(const Slot &slot) const
 {
-    const qint64 key = row.dateKey == kDateNotRead ? parseDate(row.storedDate) : row.dateKey;
+    const Row &row = *slot.row;
+    const qint64 key = slot.dateKey == kDateNotRead ? parseDate(row.storedDate) : slot.dateKey;
     if (key == kUnparsedDate)
         return row.storedDate;
     const QDateTime dateTime = dateTimeOfKey(key);
@@ -393,15 +452,16 @@ bool ClipListModel::isWebAddress(const QString &text)
     return false;
 }
 
-QString ClipListModel::cellText(const Row &row, int column) const
+QString ClipListModel::cellText(const Slot &slot, int column) const
 {
+    const Row &row = *slot.row;
     switch (column) {
     case NameColumn:
         return row.name;
     case SizeColumn:
         return QString::number(row.size);
     case DateColumn:
-        return shownDate(row);
+        return shownDate(slot);
     case WindowColumn:
         return row.window;
     case TypeColumn:
@@ -411,7 +471,7 @@ QString ClipListModel::cellText(const Row &row, int column) const
     case HotkeyColumn:
         return row.hotkey;
     case IdColumn:
-        return QString::number(row.id);
+        return QString::number(slot.id);
     default:
         return {};
     }
@@ -445,13 +505,13 @@ const QIcon &ClipListModel::icon(RowIcon which) const
     return m_icons[0];
 }
 
-bool ClipListModel::isLinkCell(const Row &row, int column) const
+bool ClipListModel::isLinkCell(const Slot &slot, int column) const
 {
     switch (column) {
     case NameColumn:
     case WindowColumn:
     case UrlColumn:
-        return m_linksEnabled && isWebAddress(cellText(row, column));
+        return m_linksEnabled && isWebAddress(cellText(slot, column));
     default:
         return false;
     }
@@ -459,7 +519,7 @@ bool ClipListModel::isLinkCell(const Row &row, int column) const
 
 int ClipListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_slots.size());
 }
 
 int ClipListModel::columnCount(const QModelIndex &parent) const
@@ -472,20 +532,21 @@ QVariant ClipListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == ClipIdRole)
-        return m_rows[size_t(index.row())].id;
+        return m_slots[size_t(index.row())].id;
     const Row &row = rowAt(index.row());
+    const Slot &slot = m_slots[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return cellText(row, index.column());
+        return cellText(slot, index.column());
     case Qt::DecorationRole:
         return index.column() == NameColumn ? QVariant(icon(row.icon)) : QVariant();
     case Qt::ForegroundRole:
-        return isLinkCell(row, index.column()) ? QVariant(QBrush(m_linkColor)) : QVariant();
+        return isLinkCell(slot, index.column()) ? QVariant(QBrush(m_linkColor)) : QVariant();
     case IconRole:
         return int(row.icon);
     case LinkRole:
-        return isLinkCell(row, index.column());
+        return isLinkCell(slot, index.column());
     case TypeRole:
         return row.type;
     default:
@@ -526,7 +587,7 @@ QMimeData *ClipListModel::mimeData(const QModelIndexList &indexes) const
         return nullptr;
     QByteArray ids;
     for (const int row : rows)
-        ids += QByteArray::number(m_rows[size_t(row)].id) + '\n';
+        ids += QByteArray::number(m_slots[size_t(row)].id) + '\n';
     auto *mime = new QMimeData;
     mime->setData(clipIdsMimeType(), ids);
     return mime;

@@ -9,9 +9,10 @@
 #include <QList>
 #include <QLocale>
 
+#include <deque>
 #include <functional>
 #include <limits>
-#include <vector>
+#include <memory>
 
 namespace nim {
 
@@ -69,14 +70,10 @@ public:
     /// The MIME type of dragged clips: their decimal ids, one per line, in list order.
     static QString clipIdsMimeType();
 
-    /// One row as loaded. The stored dates of a load are parsed once, all together, when the rows are first
-    /// sorted by date; rows added later are parsed when they are added.
+    /// The columns of one row as read from the store.
     struct Row
     {
-        qint64 id = 0;
-        bool loaded = false; ///< the columns below have been read
         qint64 size = 0;
-        qint64 dateKey = 0; ///< the parsed date as a sortable number; kUnparsedDate, or kDateNotRead before a date sort
         QString name;
         QString storedDate;
         QString window;
@@ -122,13 +119,15 @@ public:
 
     /// The row of a clip, or -1.
     int rowOf(qint64 clipId) const;
-    /// The row with its columns (read now when they have not been yet).
+    /// The row with its columns (read now when they have not been yet). The reference is good until the
+    /// next call that reads or adds rows.
     const Row &rowAt(int row) const;
-    qint64 clipIdAt(int row) const { return m_rows[size_t(row)].id; }
+    qint64 clipIdAt(int row) const { return m_slots[size_t(row)].id; }
+    /// How many rows hold their columns now. Rows read from the store are let go again once more than
+    /// kMaxReadRows are held, except those around the row looked at last and the newest ones.
+    int readRowCount() const { return m_readRows; }
+    static constexpr int kMaxReadRows = 4096;
 
-    /// The text shown for the stored date: the locale's short date and short time, or the text as stored
-    /// when it does not parse.
-    QString shownDate(const Row &row) const;
     /// True when a cell text is a web address (it is drawn as a link and clicking it opens it).
     static bool isWebAddress(const QString &text);
 
@@ -143,22 +142,40 @@ public:
     Qt::DropActions supportedDropActions() const override;
 
 private:
-    Row makeRow(const Clip &clip, bool readDate) const;
+    /// One row: the clip id and its sort key by date always, the other columns once read.
+    struct Slot
+    {
+        qint64 id = 0;
+        /// The parsed date as a sortable number, or kUnparsedDate. The dates of a load are parsed all
+        /// together when the rows are first sorted by date; rows added later are parsed when they are added.
+        qint64 dateKey = kDateNotRead;
+        std::unique_ptr<Row> row;
+    };
+
+    Slot makeSlot(const Clip &clip, bool readDate) const;
     qint64 parseDate(const QString &stored) const;
     void parseAllDates();
-    void fillRow(Row &row, const Clip &clip) const;
+    void fillRow(Slot &slot, const Clip &clip) const;
     void loadPage(int row) const;
     void loadAll();
-    QString cellText(const Row &row, int column) const;
-    bool isLinkCell(const Row &row, int column) const;
+    void forgetReadRows(int around) const;
+    /// The text shown for the stored date: the locale's short date and short time, or the text as stored
+    /// when it does not parse.
+    QString shownDate(const Slot &slot) const;
+    QString cellText(const Slot &slot, int column) const;
+    bool isLinkCell(const Slot &slot, int column) const;
     const QIcon &icon(RowIcon which) const;
 
-    // Rows are filled in as they are first looked at (painting calls the const data()).
-    mutable std::vector<Row> m_rows;
+    // Rows are read as they are first looked at (painting calls the const data()). A deque: captures add
+    // rows at the top, and the ones below stay where they are in memory.
+    mutable std::deque<Slot> m_slots;
+    mutable int m_readRows = 0;
+    mutable int m_lastAskedRow = 0; ///< the row whose columns were asked for last; its neighbours stay read
+    qint64 m_maxId = 0;             ///< no row has a larger clip id
     FetchRows m_fetchRows;
     FetchAll m_fetchAll;
     FetchDates m_fetchDates;
-    bool m_allLoaded = true;
+    mutable bool m_allLoaded = true;
     ClipDateFormat m_storedDates;
     QLocale m_shownLocale;
     QColor m_linkColor = QColor(0, 0, 255);

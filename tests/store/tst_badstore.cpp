@@ -196,6 +196,43 @@ private slots:
         QCOMPARE(integrityOf(store.databasePath()), QStringLiteral("ok"));
     }
 
+    void storeOfANewerVersionIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("next version") << "3";
+        QTest::newRow("two digits") << "10"; // compared as a number, not as text
+    }
+
+    void storeOfANewerVersionIsLeftAlone()
+    {
+        QFETCH(QString, version);
+        QTemporaryDir dir;
+        makeStore(dir.path());
+        const QString path = dir.filePath(QStringLiteral("nimbrelle.db3"));
+        {
+            // What a start of the newer version adds.
+            Database db;
+            db.open(path, Database::OpenMode::ReadWrite);
+            Statement insert(db, u"INSERT INTO SETTINGS (NAME, VALUE) VALUES ('DBVER', ?1)");
+            insert.bindText(1, version);
+            insert.run();
+        }
+        const QByteArray before = test::fileDigest(path);
+
+        ClipStore store;
+        store.open(dir.path());
+        try {
+            store.schema().PrepareSchema();
+            QFAIL("a store of a newer version was taken as it is");
+        } catch (const NewerStoreError &error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.contains(path) && message.contains(version), qPrintable(message));
+        }
+        store.close();
+        QCOMPARE(test::fileDigest(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    }
+
     void logLeftByACrashIsReadBack()
     {
         // A copy of the file and its write-ahead log taken while the store is open is what a crash leaves.

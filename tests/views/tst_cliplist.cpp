@@ -54,6 +54,7 @@ private slots:
     void enterFollowsDblClick_data();
     void enterFollowsDblClick();
     void longListReadsRowsWhenShown();
+    void capturedRowsAreLetGoOnceOutOfView();
     void refreshShowsTheFirstClip();
 
 private:
@@ -730,6 +731,48 @@ void TestClipList::longListReadsRowsWhenShown()
     m_list->lstDetailsColumnClick(ClipListModel::TypeColumn);
     QCOMPARE(model()->index(1, ClipListModel::TypeColumn).data().toString(), QStringLiteral("Bitmap"));
     QCOMPARE(model()->index(699, ClipListModel::TypeColumn).data().toString(), QStringLiteral("Text"));
+}
+
+void TestClipList::capturedRowsAreLetGoOnceOutOfView()
+{
+    // A list left open for hours of captures: memory must not grow by a whole read row per clip.
+    show(m_category);
+    const int captures = 2 * ClipListModel::kMaxReadRows + 300;
+    QList<qint64> ids;
+    {
+        Transaction transaction = m_store->transaction();
+        for (int i = 0; i < captures; ++i)
+            ids.append(addClip(m_category, QStringLiteral("clip %1").arg(i, 5, 10, QLatin1Char('0'))));
+        transaction.commit();
+    }
+    for (const qint64 id : std::as_const(ids))
+        m_list->insertClip(id);
+    QCOMPARE(model()->rowCount(), captures);
+    QVERIFY2(model()->readRowCount() <= ClipListModel::kMaxReadRows,
+             qPrintable(QString::number(model()->readRowCount())));
+
+    // Rows let go are read again when looked at, each still its own clip.
+    for (int row = 0; row < captures; ++row) {
+        const QModelIndex name = model()->index(row, ClipListModel::NameColumn);
+        QCOMPARE(name.data().toString(), QStringLiteral("clip %1").arg(captures - 1 - row, 5, 10, QLatin1Char('0')));
+        QCOMPARE(model()->index(row, ClipListModel::IdColumn).data().toString(),
+                 QString::number(ids[captures - 1 - row]));
+    }
+    QVERIFY(model()->readRowCount() <= ClipListModel::kMaxReadRows + 128);
+    QCOMPARE(m_list->selectedClipIds(), QList<qint64>{ids.last()});
+
+    // A sort reads every row again; the next capture lets most of them go. Name is the sort column at first,
+    // so the first click sorts it descending and the second ascending.
+    m_list->lstDetailsColumnClick(ClipListModel::NameColumn);
+    m_list->lstDetailsColumnClick(ClipListModel::NameColumn);
+    QCOMPARE(model()->index(0, ClipListModel::NameColumn).data().toString(), QStringLiteral("clip 00000"));
+    QCOMPARE(model()->index(captures - 1, ClipListModel::NameColumn).data().toString(),
+             QStringLiteral("clip %1").arg(captures - 1, 5, 10, QLatin1Char('0')));
+    m_list->insertClip(addClip(m_category, QStringLiteral("latest")));
+    QVERIFY(model()->readRowCount() <= ClipListModel::kMaxReadRows);
+    QCOMPARE(model()->index(0, ClipListModel::NameColumn).data().toString(), QStringLiteral("latest"));
+    QCOMPARE(model()->index(captures / 2, ClipListModel::NameColumn).data().toString(),
+             QStringLiteral("clip %1").arg(captures / 2 - 1, 5, 10, QLatin1Char('0')));
 }
 
 void TestClipList::refreshShowsTheFirstClip()
