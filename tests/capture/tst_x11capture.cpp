@@ -55,6 +55,7 @@ private slots:
     void formats_data();
     void formats();
     void repeatsAndCopyBack();
+    void answerOfReplacedOwnerIsKept_data();
     void answerOfReplacedOwnerIsKept();
     void rapidChangesAreCaptured();
     void ruleFilesByWindowTitle();
@@ -234,12 +235,20 @@ void TestX11Capture::formats()
     }
 }
 
+void TestX11Capture::answerOfReplacedOwnerIsKept_data()
+{
+    QTest::addColumn<QString>("slowAnswer");
+    QTest::newRow("slow text") << "--slow-data";
+    QTest::newRow("slow target list") << "--slow-targets";
+}
+
 void TestX11Capture::answerOfReplacedOwnerIsKept()
 {
-    // A busy program is asked for its text and answers late; meanwhile another program copies. The first
-    // program still answers the request it was given: that copy is kept, and so is the second.
+    // A busy program is asked for its target list or its text and answers late; meanwhile another program
+    // copies. The first program still answers the requests it was given: that copy is kept, and so is the second.
+    QFETCH(QString, slowAnswer);
     offer({{QStringLiteral("UTF8_STRING"), QByteArray("the slow program's text")}},
-          {QStringLiteral("--slow-data"), QStringLiteral("400")});
+          {slowAnswer, QStringLiteral("400")});
     QProcess *slow = m_owners.last();
     QVERIFY(QTest::qWaitFor([slow] { return slow->canReadLine(); }, 5000));
     QCOMPARE(slow->readLine(), QByteArray("asked\n"));

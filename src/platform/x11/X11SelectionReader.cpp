@@ -125,6 +125,7 @@ bool X11SelectionReader::openConnection()
     m_selection = m_which == Selection::Clipboard ? intern("CLIPBOARD") : xcb_atom_t(XCB_ATOM_PRIMARY);
     m_targets = intern("TARGETS");
     m_incr = intern("INCR");
+    m_utf8 = intern("UTF8_STRING");
     // Each change is read into its own property, so a late answer to an abandoned request cannot pass for data.
     for (unsigned i = 0; i < std::size(m_properties); ++i)
         m_properties[i] = intern(QByteArray("NIMBRELLE_SELECTION_" + QByteArray::number(i)).constData());
@@ -204,13 +205,26 @@ void X11SelectionReader::readChange(const Change &change)
     m_property = m_properties[m_propertyTurn++ % std::size(m_properties)];
     m_changeDeadline = std::chrono::steady_clock::now() + kChangeBudget;
     m_superseded = false;
+    m_keptAfterTakeOver = false;
     m_changeOwner = change.owner;
     // Our own UI thread answers for our own content; it may be busy for a moment, but it will answer, and only
     // this worker waits for it.
     m_requestTimeout = std::chrono::milliseconds(snapshot.ownedByUs ? kOwnRequestTimeoutMs : kRequestTimeoutMs);
 
+    // The text, which nearly every owner offers as UTF8_STRING, is asked for together with the target list: a
+    // change another program replaces a moment later still has its text, which the owner answers once asked.
+    m_early = {};
+    if (m_which == Selection::Clipboard && m_utf8 != XCB_NONE) {
+        m_early.property = m_properties[m_propertyTurn++ % std::size(m_properties)];
+        // Cleared before either request goes out: some owners (xclip) take any deletion on our window for the
+        // end of a piece of their incremental transfer.
+        xcb_delete_property(m_connection, m_window, m_early.property);
+    }
+    const uint16_t listAsked = ask(m_targets, m_property, change.time);
+    if (m_early.property != XCB_NONE)
+        m_early.asked = ask(m_utf8, m_early.property, change.time, false);
     QByteArray targetList;
-    const Fetch listed = fetch(m_targets, change.time, &targetList);
+    const Fetch listed = answer(m_targets, change.time, listAsked, &targetList, m_early.property != XCB_NONE);
     if (listed == Fetch::Stopped)
         return;
     if (listed != Fetch::Ok) {
@@ -228,7 +242,21 @@ void X11SelectionReader::readChange(const Change &change)
 
     const clipformat::TargetPlan plan = clipformat::planTargets(names);
     clipformat::FetchedTargets fetched;
-    for (QByteArray next; !(next = clipformat::nextTargetToFetch(plan, fetched)).isEmpty();) {
+    // An owner that did not answer once is not asked again for this change, and once another owner took over,
+    // any further request would go to that one.
+    bool askMore = true;
+    if (m_early.property != XCB_NONE && atomOf.value(QByteArrayLiteral("UTF8_STRING")) == m_utf8) {
+        QByteArray text;
+        const Fetch result = answerEarlyText(change.time, &text);
+        if (result == Fetch::Stopped)
+            return;
+        fetched.insert(QByteArrayLiteral("UTF8_STRING"),
+                       result == Fetch::Ok ? std::optional<QByteArray>(std::move(text)) : std::nullopt);
+        askMore = result != Fetch::TimedOut && result != Fetch::Superseded;
+    }
+    m_early = {};
+    for (QByteArray next;
+         askMore && !m_superseded && !(next = clipformat::nextTargetToFetch(plan, fetched)).isEmpty();) {
         QByteArray data;
         const Fetch result = fetch(atomOf.value(next), change.time, &data, true);
         if (result == Fetch::Stopped)
@@ -236,9 +264,7 @@ void X11SelectionReader::readChange(const Change &change)
         fetched.insert(next, result == Fetch::Ok ? std::optional<QByteArray>(std::move(data)) : std::nullopt);
         if (result != Fetch::Ok)
             qCDebug(lcSelection) << "change at" << change.time << next << fetchName(int(result));
-        // An owner that did not answer once is not asked again for this change, and once another owner took
-        // over, any further request would go to that one.
-        if (result == Fetch::TimedOut || result == Fetch::Superseded || m_superseded)
+        if (result == Fetch::TimedOut || result == Fetch::Superseded)
             break;
         // The other text targets carry the same text: too large once is too large for all.
         if (result == Fetch::TooLarge && plan.text.contains(next)) {
@@ -259,43 +285,86 @@ X11SelectionReader::Fetch X11SelectionReader::fetch(xcb_atom_t target, xcb_times
 {
     if (target == XCB_NONE)
         return Fetch::Refused;
-    xcb_delete_property(m_connection, m_window, m_property);
-    const uint16_t asked =
-        uint16_t(xcb_convert_selection(m_connection, m_window, m_selection, target, m_property, time).sequence);
+    return answer(target, time, ask(target, m_property, time), data, keepAfterTakeOver);
+}
+
+uint16_t X11SelectionReader::ask(xcb_atom_t target, xcb_atom_t property, xcb_timestamp_t time, bool clear)
+{
+    if (clear)
+        xcb_delete_property(m_connection, m_window, property);
+    return uint16_t(xcb_convert_selection(m_connection, m_window, m_selection, target, property, time).sequence);
+}
+
+X11SelectionReader::Fetch X11SelectionReader::answerEarlyText(xcb_timestamp_t time, QByteArray *data)
+{
+    // Asked after a take-over already seen, the request went to the new owner: its answer is not this change's.
+    if (m_keptAfterTakeOver && uint16_t(m_takeOverSequence - m_early.asked) >= 0x8000)
+        return Fetch::Superseded;
+    const xcb_atom_t listProperty = m_property;
+    m_property = m_early.property;
+    const Fetch result = answer(m_utf8, time, m_early.asked, data, true);
+    m_property = listProperty;
+    return result;
+}
+
+X11SelectionReader::Fetch X11SelectionReader::answer(xcb_atom_t target, xcb_timestamp_t time, uint16_t asked,
+                                                     QByteArray *data, bool keepAfterTakeOver)
+{
     const auto deadline = requestDeadline();
+    std::optional<xcb_selection_notify_event_t> early;
+    if (target == m_utf8 && m_property == m_early.property)
+        std::swap(early, m_early.answer);
     for (;;) {
-        EventPtr event = waitForEvent(deadline);
-        if (!event)
-            return m_stop || xcb_connection_has_error(m_connection) ? Fetch::Stopped : Fetch::TimedOut;
-        if (takeChangeEvent(event.get())) {
-            // Another client took the selection over. An event carries the number of our last request the server
-            // had handled when it made the event: when that is our request or a later one, the request went to
-            // the owner being read, which answers it with this change's content. A program that re-takes the
-            // selection with new content of its own has dropped the old one, and a request made after the take-over
-            // went to the new owner: both end this change.
-            const auto *notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t *>(event.get());
-            const bool passedOn = uint16_t(event->sequence - asked) < 0x8000;
-            if (!keepAfterTakeOver || m_which != Selection::Clipboard || !passedOn || notify->owner == m_changeOwner)
-                return Fetch::Superseded;
-            qCDebug(lcSelection) << "owner" << m_changeOwner << "lost the selection; waiting for its answer";
-            // Within the request's own time; the new owner keeps its content meanwhile and is read next.
-            keepAfterTakeOver = false;
-            continue;
+        xcb_selection_notify_event_t notify{};
+        if (early) {
+            notify = *early;
+            early.reset();
+        } else {
+            EventPtr event = waitForEvent(deadline);
+            if (!event)
+                return m_stop || xcb_connection_has_error(m_connection) ? Fetch::Stopped : Fetch::TimedOut;
+            if (takeChangeEvent(event.get())) {
+                // Another client took the selection over. An event carries the number of our last request the
+                // server had handled when it made the event: when that is our request or a later one, the request
+                // went to the owner being read, which answers it with this change's content. A program that
+                // re-takes the selection with new content of its own has dropped the old one, and a request made
+                // after the take-over went to the new owner: both end this change.
+                const auto *taken = reinterpret_cast<const xcb_xfixes_selection_notify_event_t *>(event.get());
+                const bool passedOn = uint16_t(event->sequence - asked) < 0x8000;
+                if (!keepAfterTakeOver || m_which != Selection::Clipboard || !passedOn || taken->owner == m_changeOwner)
+                    return Fetch::Superseded;
+                qCDebug(lcSelection) << "owner" << m_changeOwner << "lost the selection; waiting for its answer";
+                // Within the request's own time; the new owner keeps its content meanwhile and is read next.
+                keepAfterTakeOver = false;
+                m_keptAfterTakeOver = true;
+                m_takeOverSequence = event->sequence;
+                continue;
+            }
+            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                continue;
+            notify = *reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
+            if (notify.requestor != m_window || notify.selection != m_selection)
+                continue;
+            // Answers carry the time of their request: one with another time belongs to an abandoned request.
+            if (time != XCB_CURRENT_TIME && notify.time != XCB_CURRENT_TIME && notify.time != time)
+                continue;
+            if (notify.target != target) {
+                // The text asked for with the target list may answer while the list is still awaited.
+                if (m_early.property != XCB_NONE && notify.target == m_utf8 &&
+                    (notify.property == m_early.property || notify.property == XCB_NONE))
+                    m_early.answer = notify;
+                continue;
+            }
         }
-        if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-            continue;
-        const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
-        if (notify->requestor != m_window || notify->selection != m_selection || notify->target != target)
-            continue;
-        // Answers carry the time of their request: one with another time belongs to an abandoned request.
-        if (time != XCB_CURRENT_TIME && notify->time != XCB_CURRENT_TIME && notify->time != time)
-            continue;
-        if (notify->property == XCB_NONE)
+        if (notify.property == XCB_NONE)
             return Fetch::Refused;
-        if (notify->property != m_property)
+        if (notify.property != m_property)
             continue;
         xcb_atom_t type = XCB_NONE;
-        const Fetch result = readProperty(data, &type);
+        // While the text asked for with it may be on its way in pieces, the target list stays where it is: its
+        // deletion could pass for the end of a piece (see readChange).
+        const bool keep = target == m_targets && m_early.property != XCB_NONE;
+        const Fetch result = readProperty(data, &type, keep);
         if (result != Fetch::Ok || type != m_incr)
             return result;
         return receiveIncremental(data);
@@ -340,7 +409,7 @@ X11SelectionReader::Fetch X11SelectionReader::receiveIncremental(QByteArray *dat
     }
 }
 
-X11SelectionReader::Fetch X11SelectionReader::readProperty(QByteArray *data, xcb_atom_t *type)
+X11SelectionReader::Fetch X11SelectionReader::readProperty(QByteArray *data, xcb_atom_t *type, bool keepProperty)
 {
     auto probe = adopt(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
@@ -353,7 +422,8 @@ X11SelectionReader::Fetch X11SelectionReader::readProperty(QByteArray *data, xcb
     }
     const uint32_t words = (probe->bytes_after + 3) / 4;
     auto reply = adopt(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
+        m_connection,
+        xcb_get_property(m_connection, keepProperty ? 0 : 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
         nullptr));
     if (!reply)
         return Fetch::Refused;
@@ -560,6 +630,8 @@ bool X11SelectionReader::saveTargets(const xcb_selection_request_event_t &reques
     m_changeDeadline = std::chrono::steady_clock::now() + kHandOverBudget;
     m_requestTimeout = std::chrono::milliseconds(kRequestTimeoutMs);
     m_superseded = false;
+    m_keptAfterTakeOver = false;
+    m_early = {};
 
     // The targets to keep are named in the request's property; without one, all the owner offers.
     QList<xcb_atom_t> atoms;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace nim {
@@ -96,8 +97,16 @@ private:
     /// server had already passed on to the owner when another client took the selection over is still waited
     /// for: that owner answers it with the content of the change being read.
     Fetch fetch(xcb_atom_t target, xcb_timestamp_t time, QByteArray *data, bool keepAfterTakeOver = false);
+    /// Sends a request for one target into `property` (cleared first unless `clear` is false); returns its
+    /// sequence number.
+    uint16_t ask(xcb_atom_t target, xcb_atom_t property, xcb_timestamp_t time, bool clear = true);
+    /// Waits for the answer to the request `asked` and reads it from m_property.
+    Fetch answer(xcb_atom_t target, xcb_timestamp_t time, uint16_t asked, QByteArray *data, bool keepAfterTakeOver);
+    /// Reads the answer to the text request sent together with the target list.
+    Fetch answerEarlyText(xcb_timestamp_t time, QByteArray *data);
     Fetch receiveIncremental(QByteArray *data);
-    Fetch readProperty(QByteArray *data, xcb_atom_t *type);
+    /// Reads m_property, and deletes it unless `keepProperty`.
+    Fetch readProperty(QByteArray *data, xcb_atom_t *type, bool keepProperty = false);
     /// The next event, or null at the deadline, on stop or when the connection broke.
     EventPtr waitForEvent(std::chrono::steady_clock::time_point deadline, bool returnOnWake = false);
     /// Queues a change when the event is a new owner of CLIPBOARD; true when it was.
@@ -124,7 +133,8 @@ private:
     xcb_atom_t m_selection = XCB_NONE;
     xcb_atom_t m_targets = XCB_NONE;
     xcb_atom_t m_incr = XCB_NONE;
-    xcb_atom_t m_properties[4] = {};
+    xcb_atom_t m_utf8 = XCB_NONE;
+    xcb_atom_t m_properties[8] = {};
     xcb_atom_t m_property = XCB_NONE; ///< the property of the change being read
     unsigned m_propertyTurn = 0;
     std::chrono::steady_clock::time_point m_changeDeadline;
@@ -133,7 +143,17 @@ private:
     int m_wakeFd = -1;
     std::deque<Change> m_pending;
     QHash<xcb_atom_t, QByteArray> m_atomNames;
-    bool m_superseded = false;             ///< a newer owner came while the current change was read
+    bool m_superseded = false;        ///< a newer owner came while the current change was read
+    bool m_keptAfterTakeOver = false; ///< a request was still waited for after a take-over...
+    uint16_t m_takeOverSequence = 0;  ///< ...which came after the server had handled this request
+    /// The text asked for together with the target list, so that a change replaced quickly still has its text.
+    struct EarlyText
+    {
+        xcb_atom_t property = XCB_NONE; ///< none: not asked
+        uint16_t asked = 0;
+        std::optional<xcb_selection_notify_event_t> answer; ///< came while another answer was waited for
+    };
+    EarlyText m_early;
     xcb_window_t m_changeOwner = XCB_NONE; ///< the owner of the change being read
 
     // The clipboard-manager role.

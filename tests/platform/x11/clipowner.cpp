@@ -1,9 +1,10 @@
 // A clipboard owner for the tests: takes CLIPBOARD and offers exactly the targets named on the command line.
-// Usage: nim_clipowner [--silent | --silent-data | --slow-data MS] TARGET=FILE...
+// Usage: nim_clipowner [--silent | --silent-data | --slow-data MS | --slow-targets MS] TARGET=FILE...
 //   --silent       never answer any request (an owner that hangs)
 //   --silent-data  answer TARGETS, never the data
 //   --slow-data    print "asked" when the data is requested, and answer MS milliseconds later (and stay half a
 //                  second after losing the clipboard)
+//   --slow-targets the same for the target list
 // Prints "ready" once it owns the clipboard; exits when another client takes the clipboard over.
 
 #include <xcb/xcb.h>
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     bool silent = false;
     bool silentData = false;
     int slowDataMs = 0;
+    int slowTargetsMs = 0;
     std::vector<std::pair<std::string, std::string>> offers;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -76,6 +78,10 @@ int main(int argc, char **argv)
         }
         if (arg == "--slow-data" && i + 1 < argc) {
             slowDataMs = std::atoi(argv[++i]);
+            continue;
+        }
+        if (arg == "--slow-targets" && i + 1 < argc) {
+            slowTargetsMs = std::atoi(argv[++i]);
             continue;
         }
         const size_t equals = arg.rfind('=');
@@ -142,6 +148,11 @@ int main(int argc, char **argv)
         notify.target = request->target;
         notify.property = XCB_NONE;
         if (request->target == targets) {
+            if (slowTargetsMs > 0) {
+                std::printf("asked\n");
+                std::fflush(stdout);
+                std::this_thread::sleep_for(std::chrono::milliseconds(slowTargetsMs));
+            }
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_ATOM, 32,
                                 uint32_t(offered.size()), offered.data());
             notify.property = property;
@@ -170,7 +181,7 @@ int main(int argc, char **argv)
         xcb_flush(connection);
         std::free(event);
     }
-    if (slowDataMs > 0) {
+    if (slowDataMs > 0 || slowTargetsMs > 0) {
         // A busy program keeps running after it lost the clipboard. One that closes its connection right after its
         // late answer may have that answer dropped by the server, which no reader could help.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
