@@ -311,14 +311,12 @@ X11SelectionReader::Fetch X11SelectionReader::answer(xcb_atom_t target, xcb_time
                                                      QByteArray *data, bool keepAfterTakeOver)
 {
     const auto deadline = requestDeadline();
-    std::optional<xcb_selection_notify_event_t> early;
-    if (target == m_utf8 && m_property == m_early.property)
-        std::swap(early, m_early.answer);
+    bool answeredEarly = target == m_utf8 && m_property == m_early.property && m_early.answered;
     for (;;) {
         xcb_selection_notify_event_t notify{};
-        if (early) {
-            notify = *early;
-            early.reset();
+        if (answeredEarly) {
+            notify = m_early.answer;
+            answeredEarly = m_early.answered = false;
         } else {
             EventPtr event = waitForEvent(deadline);
             if (!event)
@@ -351,8 +349,10 @@ X11SelectionReader::Fetch X11SelectionReader::answer(xcb_atom_t target, xcb_time
             if (notify.target != target) {
                 // The text asked for with the target list may answer while the list is still awaited.
                 if (m_early.property != XCB_NONE && notify.target == m_utf8 &&
-                    (notify.property == m_early.property || notify.property == XCB_NONE))
+                    (notify.property == m_early.property || notify.property == XCB_NONE)) {
                     m_early.answer = notify;
+                    m_early.answered = true;
+                }
                 continue;
             }
         }

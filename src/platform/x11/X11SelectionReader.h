@@ -12,7 +12,6 @@
 #include <chrono>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <thread>
 
 namespace nim {
@@ -151,7 +150,8 @@ private:
     {
         xcb_atom_t property = XCB_NONE; ///< none: not asked
         uint16_t asked = 0;
-        std::optional<xcb_selection_notify_event_t> answer; ///< came while another answer was waited for
+        bool answered = false;                 ///< its answer came while another one was waited for:
+        xcb_selection_notify_event_t answer{}; ///< this one
     };
     EarlyText m_early;
     xcb_window_t m_changeOwner = XCB_NONE; ///< the owner of the change being read
