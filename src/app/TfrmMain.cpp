@@ -76,14 +76,18 @@ namespace {
 
 /// The user's own files kept beside the store: the web and e-mail address histories, the personal spelling
 /// words and the start page. They go along when the store moves; a file the new folder has already is kept.
-void bringUserFiles(const QString &from, const QString &to)
+/// Copies the user's own files beside the store into its new folder (a file already there is kept); returns
+/// the names of those that could not be copied.
+QStringList bringUserFiles(const QString &from, const QString &to)
 {
+    QStringList failed;
     for (const char *name : {"_history", "_emails", "spelling-words.txt", "index.html"}) {
         const QString source = QDir(from).filePath(QLatin1String(name));
         const QString target = QDir(to).filePath(QLatin1String(name));
-        if (QFileInfo::exists(source) && !QFileInfo::exists(target))
-            QFile::copy(source, target);
+        if (QFileInfo::exists(source) && !QFileInfo::exists(target) && !QFile::copy(source, target))
+            failed.append(QLatin1String(name));
     }
+    return failed;
 }
 
 QString longHint(const QString &hint)
@@ -129,7 +133,14 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     });
     m_options = new OptionsController(m_store, *m_settings, userSettings, this);
     connect(m_options, &OptionsController::dataDirectoryChanged, this, [this](const QString &folder) {
-        bringUserFiles(m_dataDirectory, folder);
+        const QStringList notCopied = bringUserFiles(m_dataDirectory, folder);
+        if (!notCopied.isEmpty()) {
+            MessageBoxes::current().warning(
+                this, programName(),
+                tr("The clips moved to %1, but these files could not be copied there and stay in %2:\n%3")
+                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(m_dataDirectory),
+                         notCopied.join(QLatin1Char('\n'))));
+        }
         m_dataDirectory = folder;
         m_list->storeMoved();
         if (m_webPane)

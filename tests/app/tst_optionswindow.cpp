@@ -50,6 +50,8 @@ void TestOptionsWindow::toolsAndTrayOpenOneDialog()
     };
     QVERIFY(writeFile(dir.filePath(QStringLiteral("_emails")), "ann@example.org\n"));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("spelling-words.txt")), "Nimbrelle\n"));
+    // One that cannot be copied: the user hears of it.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("index.html")));
 
     QAction *trayItem = nullptr;
     for (QAction *action : window.actions(Command::Options)) {
@@ -84,7 +86,9 @@ void TestOptionsWindow::toolsAndTrayOpenOneDialog()
     });
     window.runCommand(Command::Options);
     QCOMPARE(runs, 1);
-    QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.texts().constFirst().endsWith(QStringLiteral(":\nindex.html")),
+             qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     QVERIFY(!window.options().isOpen());
     emit trayMenu->aboutToShow();
     QVERIFY(trayItem->isVisible());

@@ -36,7 +36,8 @@ if [ "${2:-}" = "--profile" ]; then
     fi
     commands+=(-ex "call (void*)dlopen(\"$shim\", 2)")
 fi
-values=$(gdb -p "$pid" -batch -nx "${commands[@]}" -ex detach 2>/dev/null | sed -n 's/^\$[0-9]* = \([0-9][0-9]*\)$/\1/p')
+# The executable may have been rebuilt since the program started: read the symbols of the one running.
+values=$(gdb "/proc/$pid/exe" -p "$pid" -batch -nx "${commands[@]}" -ex detach 2>/dev/null | sed -n 's/^\$[0-9]* = \([0-9][0-9]*\)$/\1/p')
 [ -n "${shim:-}" ] && rm -f "$shim" # the program keeps its mapping
 if [ -z "$values" ]; then
     echo "sanitizer-heap: could not read the heap of process $pid" >&2
