@@ -1256,6 +1256,13 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
     </message>
 </context>
 <context>
+    <name>nim::Schema</name>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Nimbrelle (store version %2; this version knows version %3 and older). The file is left as it is: use it with the newer version, or start this one with another data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::ScreenAreaPicker</name>
     <message>
         <source>Capture Screen Area</source>
@@ -1761,6 +1768,11 @@ Select Tools/Options and then Internet.</source>
     </message>
     <message>
         <source>No bookmarking service is set up. Store the http or https address that its user names follow as the setting &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clips moved to %1, but these files could not be copied there and stay in %2:
+%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
