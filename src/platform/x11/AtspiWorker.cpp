@@ -11,6 +11,29 @@ namespace nim {
 
 namespace {
 constexpr int kCallTimeoutMs = 250; ///< how long one call to another program may take
+/// The main context of the accessibility thread, while it runs.
+thread_local GMainContext *t_context = nullptr;
+} // namespace
+
+void AtspiWorker::keepConnectionsHere()
+{
+    // libatspi opens a direct connection to each program that offers one (Chromium does) and hands it to the
+    // default main context, which Qt's UI thread runs: that thread would then read the connection and run
+    // libatspi's handlers beside this one, and the two crash each other. Every such connection is moved to
+    // this thread's context as soon as it is seen; a connection already here costs nothing.
+    if (!t_context)
+        return;
+    AtspiAccessible *desktop = atspi_get_desktop(0);
+    if (!desktop)
+        return;
+    if (desktop->children) {
+        for (guint i = 0; i < desktop->children->len; ++i) {
+            auto *app = static_cast<AtspiAccessible *>(g_ptr_array_index(desktop->children, i));
+            if (app && app->parent.app && app->parent.app->bus)
+                atspi_dbus_connection_setup_with_g_main(app->parent.app->bus, t_context);
+        }
+    }
+    g_object_unref(desktop);
 }
 
 AtspiWorker::~AtspiWorker()
@@ -79,6 +102,7 @@ void AtspiWorker::run()
     if (ready) {
         atspi_set_main_context(context);
         atspi_set_timeout(kCallTimeoutMs, kCallTimeoutMs * 2);
+        t_context = context;
     }
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -91,13 +115,16 @@ void AtspiWorker::run()
         lock.unlock();
         while (g_main_context_iteration(context, FALSE)) {
         }
+        keepConnectionsHere();
         job(ready);
+        keepConnectionsHere();
         lock.lock();
         m_busy = false;
         ++m_finished;
         m_done.notify_all();
     }
     lock.unlock();
+    t_context = nullptr;
     if (ready)
         atspi_exit();
     g_main_context_pop_thread_default(context);
