@@ -198,6 +198,8 @@ void TestClipboardFormats::fileListsReadBackAsWritten_data()
     // network share //host/share.
     QTest::newRow("two leading slashes") << QStringList{QStringLiteral("//home/user/a.txt")};
     QTest::newRow("many leading slashes") << QStringList{QStringLiteral("////x//y"), QStringLiteral("/z")};
+    // Noncharacters are valid in file names; QUrl made U+FFFD of them.
+    QTest::newRow("noncharacters") << QStringList{QStringLiteral("/a\uffffb/\ufffe"), QStringLiteral("/\ufdd0")};
 }
 
 void TestClipboardFormats::fileListsReadBackAsWritten()

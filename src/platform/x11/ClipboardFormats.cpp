@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QSysInfo>
-#include <QUrl>
 #include <QtEndian>
 
 namespace nim::clipformat {
@@ -74,33 +73,38 @@ std::pair<bool, std::optional<QString>> realText(const TargetPlan &plan, const F
     return {true, text};
 }
 
+// File URIs are read and written by hand: QUrl turns noncharacters such as U+FFFF into U+FFFD, which names
+// another file, and reads a path that starts with two slashes as the network share //host/share.
 std::optional<QString> localPathFromUri(const QByteArray &line)
 {
-    const QUrl url = QUrl::fromEncoded(line, QUrl::TolerantMode);
-    if (!url.isValid() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+    constexpr qsizetype kSchemeLength = 5;
+    if (line.size() < kSchemeLength || qstrnicmp(line.constData(), "file:", kSchemeLength) != 0)
         return std::nullopt;
-    const QString host = url.host();
-    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0 &&
-        host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+    QByteArray rest = line.mid(kSchemeLength);
+    // A query or a fragment is no part of the path.
+    for (const char end : {'?', '#'}) {
+        if (const qsizetype at = rest.indexOf(end); at >= 0)
+            rest.truncate(at);
+    }
+    if (rest.startsWith("//")) {
+        const qsizetype pathStart = rest.indexOf('/', 2);
+        if (pathStart < 0)
+            return std::nullopt;
+        const QString host = QString::fromUtf8(QByteArray::fromPercentEncoding(rest.mid(2, pathStart - 2)));
+        if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0 &&
+            host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        rest.remove(0, pathStart);
+    }
+    if (!rest.startsWith('/'))
         return std::nullopt;
-    const QString path = url.path(QUrl::FullyDecoded);
-    if (!path.startsWith(QLatin1Char('/')))
-        return std::nullopt;
-    return path;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(rest));
 }
 
-/// The file: URI of a local path. QUrl::fromLocalFile reads a path that starts with two slashes as a network
-/// share (//host/share) and moves its first part into the host, which no one reads back as the same file: such a
-/// path keeps all its slashes in the URI's path instead.
+/// The file: URI of a local path: its UTF-8 bytes percent-encoded, all but letters, digits, "-._~" and "/".
 QByteArray fileUri(const QString &path)
 {
-    if (!path.startsWith(QLatin1String("//")))
-        return QUrl::fromLocalFile(path).toEncoded();
-    QUrl url;
-    url.setScheme(QStringLiteral("file"));
-    url.setHost(QStringLiteral(""));
-    url.setPath(path, QUrl::DecodedMode);
-    return url.toEncoded();
+    return "file://" + path.toUtf8().toPercentEncoding("/");
 }
 
 std::optional<QStringList> parseUriLines(const QList<QByteArray> &lines)
