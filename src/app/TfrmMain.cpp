@@ -76,8 +76,7 @@ namespace {
 
 /// The user's own files kept beside the store: the web and e-mail address histories, the personal spelling
 /// words and the start page. They go along when the store moves; a file the new folder has already is kept.
-/// Copies the user's own files beside the store into its new folder (a file already there is kept); returns
-/// the names of those that could not be copied.
+/// Returns the names of those that could not be copied.
 QStringList bringUserFiles(const QString &from, const QString &to)
 {
     QStringList failed;

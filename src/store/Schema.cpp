@@ -36,9 +36,8 @@ NewerStoreError::NewerStoreError(const QString &fileName, int fileVersion, int o
                                                      "version %2; this version knows version %3 and older). The "
                                                      "file is left as it is: use it with the newer version, or "
                                                      "start this one with another data folder.")
-                             .arg(fileName)
-                             .arg(fileVersion)
-                             .arg(ownVersion)
+                             // One arg() call: the file name may hold "%2" itself.
+                             .arg(fileName, QString::number(fileVersion), QString::number(ownVersion))
                              .toStdString())
 {}
 
