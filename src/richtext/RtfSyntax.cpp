@@ -2,15 +2,71 @@
 
 #include <QStringList>
 
-#include <unordered_map>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace nim::rtf {
+
+namespace {
+
+/// The control words the reader knows, in an open-addressed table: a look-up happens for every control word of
+/// a document, and hashing a few letters by hand costs a fraction of what std::unordered_map spends.
+class KeywordTable
+{
+public:
+    void add(std::string_view word, Keyword meaning)
+    {
+        std::size_t slot = hash(word) & kMask;
+        while (!m_slots[slot].word.empty()) {
+            slot = (slot + 1) & kMask;
+        }
+        m_slots[slot] = {word, meaning};
+    }
+
+    Keyword find(std::string_view word) const
+    {
+        for (std::size_t slot = hash(word) & kMask;; slot = (slot + 1) & kMask) {
+            const Slot &s = m_slots[slot];
+            if (s.word.empty()) {
+                return {};
+            }
+            if (s.word == word) {
+                return s.meaning;
+            }
+        }
+    }
+
+private:
+    // More than twice the number of words, so that probes stay short and an empty slot is always found.
+    static constexpr std::size_t kSize = 512;
+    static constexpr std::size_t kMask = kSize - 1;
+
+    struct Slot
+    {
+        std::string_view word;
+        Keyword meaning;
+    };
+
+    static std::size_t hash(std::string_view word)
+    {
+        std::uint32_t h = 2166136261u; // FNV-1a
+        for (const char c : word) {
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return h ^ (h >> 15);
+    }
+
+    std::array<Slot, kSize> m_slots{};
+};
+
+} // namespace
 
 Keyword findKeyword(std::string_view word)
 {
     // clang-format off
-    static const std::unordered_map<std::string_view, Keyword> table = [] {
-        std::unordered_map<std::string_view, Keyword> t = {
+    static const KeywordTable table = [] {
+        const std::vector<std::pair<std::string_view, Keyword>> known = {
             {"fonttbl", {KwFonttbl}}, {"colortbl", {KwColortbl}}, {"fldinst", {KwFldinst}},
             {"fldrslt", {KwFldrslt}}, {"field", {KwField}}, {"listtext", {KwListtext}}, {"pntext", {KwPntext}},
             {"upr", {KwUpr}}, {"ud", {KwUd}},
@@ -38,6 +94,10 @@ Keyword findKeyword(std::string_view word)
             {"intbl", {KwIntbl}}, {"cell", {KwCell}}, {"nestcell", {KwCell}}, {"row", {KwRow}},
             {"nestrow", {KwRow}},
         };
+        KeywordTable t;
+        for (const auto &[word, meaning] : known) {
+            t.add(word, meaning);
+        }
         // Destinations whose content is never text of the document.
         for (const char *word :
              {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl",
@@ -51,13 +111,12 @@ Keyword findKeyword(std::string_view word)
               // list definitions, also when they come without the \listtable around them
               "list", "listoverride", "listlevel", "lfolevel", "leveltext", "levelnumbers", "listname",
               "listpicture"}) {
-            t.emplace(word, Keyword{KwSkipDest});
+            t.add(word, Keyword{KwSkipDest});
         }
         return t;
     }();
     // clang-format on
-    const auto it = table.find(word);
-    return it == table.end() ? Keyword{} : it->second;
+    return table.find(word);
 }
 
 QString hyperlinkTarget(const QString &instruction)
