@@ -14,12 +14,16 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace nim;
 
@@ -148,6 +152,23 @@ double medianWholeRead(const QByteArray &content, int runs)
     return times[times.size() / 2];
 }
 
+/// Processor seconds the process has used so far.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// Runs the event loop for `ms` milliseconds, so that reading in and the editor's lazy layout both finish.
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -182,5 +203,34 @@ int main(int argc, char **argv)
     std::printf("clip_show_text_1mb_complete: %.2f ms\n", complete);
     std::printf("clip_show_text_1mb_longest_step: %.2f ms\n", longestStep);
     std::printf("clip_read_text_1mb_whole: %.2f ms\n", medianWholeRead(largeContent, 7));
+    // Processor time for everything showing the long text costs until the program is idle again, the editor's
+    // layout included: the viewer's stepped read against a whole read handed to an editor of the same size.
+    QTextEdit reference(&window);
+    reference.setGeometry(0, 0, 800, 600);
+    std::vector<double> stepped;
+    std::vector<double> whole;
+    for (int run = 0; run < 5; ++run) {
+        viewer.ShowSelectedClip(small);
+        settle(300);
+        double before = cpuSeconds();
+        viewer.ShowSelectedClip(large);
+        settle(1500);
+        stepped.push_back((cpuSeconds() - before) * 1000);
+        viewer.ShowSelectedClip(small);
+        reference.show();
+        reference.raise();
+        settle(300);
+        before = cpuSeconds();
+        auto *document = new QTextDocument(&reference);
+        TextBuffer::loadInto(*document, largeContent, QTextCharFormat());
+        reference.setDocument(document); // freed with the reference editor
+        settle(1500);
+        whole.push_back((cpuSeconds() - before) * 1000);
+        reference.hide();
+    }
+    std::sort(stepped.begin(), stepped.end());
+    std::sort(whole.begin(), whole.end());
+    std::printf("clip_show_text_1mb_until_idle_cpu: %.0f ms\n", stepped[stepped.size() / 2]);
+    std::printf("clip_read_text_1mb_whole_until_idle_cpu: %.0f ms\n", whole[whole.size() / 2]);
     return 0;
 }
