@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include <dlfcn.h>
+
 namespace nim {
 
 namespace {
@@ -15,12 +17,29 @@ constexpr int kCallTimeoutMs = 250; ///< how long one call to another program ma
 thread_local GMainContext *t_context = nullptr;
 } // namespace
 
+} // namespace nim
+
+// libatspi opens a direct connection to each program that offers one (Chromium does) and hands it to GLib's
+// default main context, whatever context it was given. Qt's UI thread runs that context: it would read the
+// connection and run libatspi's handlers beside the accessibility thread, and the two crash each other. libatspi
+// calls this function through its own exported symbol, so the program's definition is the one it reaches: on the
+// accessibility thread, the connection goes to that thread's context from the start.
+extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
+{
+    using Setup = void (*)(DBusConnection *, GMainContext *);
+    static const auto library = reinterpret_cast<Setup>(dlsym(RTLD_NEXT, "atspi_dbus_connection_setup_with_g_main"));
+    if (nim::t_context && (!context || context == g_main_context_default()))
+        context = nim::t_context;
+    if (library)
+        library(connection, context);
+}
+
+namespace nim {
+
 void AtspiWorker::keepConnectionsHere()
 {
-    // libatspi opens a direct connection to each program that offers one (Chromium does) and hands it to the
-    // default main context, which Qt's UI thread runs: that thread would then read the connection and run
-    // libatspi's handlers beside this one, and the two crash each other. Every such connection is moved to
-    // this thread's context as soon as it is seen; a connection already here costs nothing.
+    // A connection that reached the default main context after all (a libatspi that calls the setup
+    // internally) is moved to this thread's context as soon as it is seen; one already here costs nothing.
     if (!t_context)
         return;
     AtspiAccessible *desktop = atspi_get_desktop(0);
