@@ -61,6 +61,43 @@ private:
         return env;
     }
 
+    /// Starts the worker on `operation` in `root` and reads what it says until it is ready.
+    static void startUntilReady(QProcess &worker, const QString &operation, const QString &root, Committed &committed)
+    {
+        worker.setProcessEnvironment(environment(root));
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(QStringLiteral(NIM_KILL_WORKER), {operation, root});
+        QVERIFY(worker.waitForStarted(10000));
+        committed.sawReady = false;
+        while (!committed.sawReady) {
+            QVERIFY2(worker.state() == QProcess::Running && worker.waitForReadyRead(60000),
+                     "the worker did not get ready");
+            readLines(worker, committed);
+        }
+    }
+
+    /// Milliseconds one upgrade of the old layout takes on this machine now, measured with a worker that is let
+    /// finish it: the upgrade runs once per file, so the kills are drawn from its length to land inside it.
+    static int upgradeMs(const QString &root)
+    {
+        QDir(root + QStringLiteral("/data")).removeRecursively();
+        Committed committed;
+        QProcess worker;
+        startUntilReady(worker, QStringLiteral("upgrade"), root, committed);
+        if (QTest::currentTestFailed())
+            return 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (!committed.upgraded && worker.state() == QProcess::Running && timer.elapsed() < 60000) {
+            worker.waitForReadyRead(100);
+            readLines(worker, committed);
+        }
+        const int ms = int(timer.elapsed());
+        worker.kill();
+        worker.waitForFinished(10000);
+        return committed.upgraded ? ms : 0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -96,6 +133,14 @@ private slots:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         Committed committed;
+        // The others repeat their steps, so a second and a half covers many of them.
+        int window = 1500;
+        if (operation == QLatin1String("upgrade")) {
+            const int upgrade = upgradeMs(root.path());
+            QVERIFY2(upgrade > 0, "the upgrade did not finish");
+            qInfo("upgrade: takes %d ms here", upgrade);
+            window = upgrade;
+        }
 
         for (int kill = 0; kill < kills; ++kill) {
             if (operation == QLatin1String("upgrade")) {
@@ -104,19 +149,11 @@ private slots:
                 committed = Committed();
             }
             QProcess worker;
-            worker.setProcessEnvironment(environment(root.path()));
-            worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            worker.start(QStringLiteral(NIM_KILL_WORKER), {operation, root.path()});
-            QVERIFY(worker.waitForStarted(10000));
-            committed.sawReady = false;
-            while (!committed.sawReady) {
-                QVERIFY2(worker.state() == QProcess::Running && worker.waitForReadyRead(60000),
-                         "the worker did not get ready");
-                readLines(worker, committed);
-            }
-            // A random moment of the operation: the others repeat, so a second and a half covers many of their
-            // steps; the upgrade runs once and takes about a quarter of a second here.
-            const int delayMs = int(random.bounded(operation == QLatin1String("upgrade") ? 300 : 1500));
+            startUntilReady(worker, operation, root.path(), committed);
+            if (QTest::currentTestFailed())
+                return;
+            // A random moment of the operation.
+            const int delayMs = int(random.bounded(window));
             QElapsedTimer waited;
             waited.start();
             while (waited.elapsed() < delayMs) {
