@@ -36,25 +36,6 @@ extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connecti
 
 namespace nim {
 
-void AtspiWorker::keepConnectionsHere()
-{
-    // A connection that reached the default main context after all (a libatspi that calls the setup
-    // internally) is moved to this thread's context as soon as it is seen; one already here costs nothing.
-    if (!t_context)
-        return;
-    AtspiAccessible *desktop = atspi_get_desktop(0);
-    if (!desktop)
-        return;
-    if (desktop->children) {
-        for (guint i = 0; i < desktop->children->len; ++i) {
-            auto *app = static_cast<AtspiAccessible *>(g_ptr_array_index(desktop->children, i));
-            if (app && app->parent.app && app->parent.app->bus)
-                atspi_dbus_connection_setup_with_g_main(app->parent.app->bus, t_context);
-        }
-    }
-    g_object_unref(desktop);
-}
-
 AtspiWorker::~AtspiWorker()
 {
     stop();
@@ -134,9 +115,7 @@ void AtspiWorker::run()
         lock.unlock();
         while (g_main_context_iteration(context, FALSE)) {
         }
-        keepConnectionsHere();
         job(ready);
-        keepConnectionsHere();
         lock.lock();
         m_busy = false;
         ++m_finished;

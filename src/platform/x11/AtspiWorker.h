@@ -31,9 +31,6 @@ public:
     bool call(Job job, int timeoutMs);
     /// Queues `job` on the accessibility thread and returns at once.
     void post(Job job);
-    /// Moves the connections libatspi opened to other programs onto this thread; jobs call it between their
-    /// calls to the bus. Does nothing on other threads.
-    static void keepConnectionsHere();
     /// Ends the thread after the job that runs now; queued jobs are dropped. Called before the objects that
     /// jobs report to go away.
     void stop();
