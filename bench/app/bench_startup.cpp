@@ -1,6 +1,6 @@
-// Start-up speed and idle memory of the real program with many clips stored: from starting the process to
-// its main window being shown, and the resident memory a few seconds later. Starts its own private X session
-// when there is no display.
+// Start-up speed and idle memory of the real program: from starting the process to its main window being
+// shown (the middle of five starts), on an empty store and with many clips stored, and the resident memory a
+// few seconds later. Starts its own private X session when there is no display.
 
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace nim;
 
@@ -66,6 +68,16 @@ StartResult startProgram(Desktop &desktop, const QString &folder, bool measureId
     return result;
 }
 
+/// The middle of five starts: one start on a shared machine says little.
+double medianStart(Desktop &desktop, const QString &folder)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run)
+        times.push_back(startProgram(desktop, folder, false).ms);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,18 +88,23 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const auto platform = createPlatform();
 
+    // The fixed cost of a start, beside which the costs of a filled store are read.
+    QTemporaryDir empty;
+    startProgram(platform->desktop(), empty.path(), false); // warm the file cache
+    std::printf("startup_empty: %.0f ms\n", medianStart(platform->desktop(), empty.path()));
+    std::fflush(stdout);
+
     QTemporaryDir small;
     fillStore(small.path(), 10000, 10000);
-    startProgram(platform->desktop(), small.path(), false); // warm the file cache
+    startProgram(platform->desktop(), small.path(), false);
+    std::printf("startup_10k: %.0f ms\n", medianStart(platform->desktop(), small.path()));
     const StartResult tenK = startProgram(platform->desktop(), small.path(), true);
-    std::printf("startup_10k: %.0f ms\n", tenK.ms);
     std::printf("idle_rss_10k: %.1f MiB\n", tenK.idleRssKiB / 1024.0);
     std::fflush(stdout);
 
     QTemporaryDir large;
     fillStore(large.path(), 1000000, 100000);
     startProgram(platform->desktop(), large.path(), false);
-    const StartResult oneM = startProgram(platform->desktop(), large.path(), false);
-    std::printf("startup_1m: %.0f ms\n", oneM.ms);
+    std::printf("startup_1m: %.0f ms\n", medianStart(platform->desktop(), large.path()));
     return 0;
 }

@@ -142,6 +142,7 @@ struct Bench
     std::unique_ptr<ClipboardMonitor> monitor;
     std::unique_ptr<ClipCopier> copier;
     std::unique_ptr<PasteEngine> engine;
+    std::unique_ptr<PastePicker> picker;
 
     Bench()
     {
@@ -161,8 +162,10 @@ struct Bench
                                                                 [this](const QString &text) {
                                                                     pipeline->setLastClipText(text);
                                                                 }});
-        engine = std::make_unique<PasteEngine>(store, *settings, platform->clipboard(), platform->desktop(),
-                                               platform->keyInjector(), *copier, PasteEngine::Hooks{});
+        engine = std::make_unique<PasteEngine>(*settings, platform->clipboard(), platform->desktop(),
+                                               platform->keyInjector(), *copier);
+        picker =
+            std::make_unique<PastePicker>(store, *settings, platform->desktop(), *engine, [] { return qint64(0); });
     }
 
     qint64 addClip(const QString &type, const QByteArray &content)
@@ -344,7 +347,7 @@ void pickerOpen(Bench &bench)
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer clock;
         clock.start();
-        bench.engine->picker().setRunner([&](TfrmCTRLV &window) {
+        bench.picker->setRunner([&](TfrmCTRLV &window) {
             window.show();
             while (!window.windowHandle() || !window.windowHandle()->isExposed())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -352,7 +355,7 @@ void pickerOpen(Bench &bench)
             times.append(double(clock.nsecsElapsed()) / 1e6);
             return int(QDialog::Rejected);
         });
-        bench.engine->showPastePicker();
+        bench.picker->run();
         QThread::msleep(100);
         QCoreApplication::processEvents();
     }

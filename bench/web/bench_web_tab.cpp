@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
 
     FakeUserSettings userSettings;
     FakeSecretStore secrets;
-    TfrmMain window(*platform, userSettings, secrets);
+    TfrmMain window(std::make_unique<Session>(*platform, userSettings, secrets));
     CommandLine line;
     line.dataDir = dir.path();
     window.FormCreate(line);

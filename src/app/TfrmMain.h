@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/CommandActions.h"
 #include "app/CommandTable.h"
 #include "app/ScriptCommands.h"
-#include "capture/RuleEngine.h"
-#include "store/ClipStore.h"
+#include "app/Session.h"
+#include "app/WebController.h"
 #include "tools/ClipOutput.h"
 
 #include <QList>
@@ -52,18 +53,21 @@ class UrlLauncher;
 class WebPane;
 struct CommandLine;
 
-/// The main window: owns every lasting object of the run, builds the menus, popups, toolbar and tray menu
-/// from the command table, and hands each command to the object that does the work.
-class TfrmMain : public QMainWindow
+/// The main window: shows the session's services in the category tree, the clip list and the viewer, builds
+/// the menus, popups, toolbar and tray menu from the command table, and hands each command to the object that
+/// does the work. It keeps the session alive for as long as it shows it.
+class TfrmMain : public QMainWindow, private SessionWindow
 {
     Q_OBJECT
 
 public:
-    TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &secrets, QWidget *parent = nullptr);
+    explicit TfrmMain(std::unique_ptr<Session> session, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     /// The start-up steps in order. Throws when the store cannot be opened or prepared.
     void FormCreate(const CommandLine &commandLine);
+    /// Starts what can wait until the window shows (the text index of older clips).
+    void startBackgroundWork();
     /// The splash window that shows start-up progress (none when the user turned it off).
     void setSplash(TfrmSplash *splash) { m_splash = splash; }
     /// The shut-down steps in order; safe to call more than once.
@@ -73,15 +77,16 @@ public:
     /// Stores what RestoreLayout reads.
     void SaveLayout();
 
-    ClipStore &store() { return m_store; }
-    CapturePipeline &pipeline() { return *m_pipeline; }
+    Session &session() { return *m_session; }
+    ClipStore &store() { return m_session->store(); }
+    CapturePipeline &pipeline() { return m_session->pipeline(); }
     /// Tells the user, once, that the program runs through XWayland in a Wayland session.
     void noticeXWayland();
     /// Runs a command-line action another copy of the program sent (after FormCreate).
     ScriptCommands::Result runScript(const CommandLine &line);
     int copyCount() const;
     /// Every action that runs `command` (menu, popup, toolbar, tray), in table order.
-    const QList<QAction *> &actions(Command command) const { return m_actions[size_t(command)]; }
+    const QList<QAction *> &actions(Command command) const { return m_commands->actions(command); }
     /// Enables or disables every item of a command at once.
     void setCommandEnabled(Command command, bool enabled);
     /// Checks or unchecks every item of a command at once.
@@ -100,16 +105,16 @@ public:
     ClipList &clipList() { return *m_list; }
     ClipViewer &clipViewer() { return *m_viewer; }
     OptionsController &options() { return *m_options; }
-    /// The hotkeys; null until FormCreate has registered them.
-    HotkeyManager *hotkeyManager() const { return m_hotkeyManager.get(); }
+    /// The hotkeys; FormCreate registers them.
+    HotkeyManager *hotkeyManager() const { return &m_session->hotkeys(); }
     /// How the clip properties dialog is run (tests answer it without a modal loop); exec() by default.
     void setClipPropsRunner(std::function<int(TfrmClipProps &)> runner) { m_runClipProps = std::move(runner); }
     /// How the About box is run (tests read it without a modal loop); exec() by default.
     void setAboutRunner(std::function<void(TfrmAbout &)> runner) { m_runAbout = std::move(runner); }
     /// The "Web Browser" tab, or null when there is no web engine.
-    WebPane *webPane() { return m_webPane; }
-    /// The paste engine and the tray's clip tools; they exist once FormCreate has built the capture.
-    PasteEngine *pasteEngine() { return m_paste.get(); }
+    WebPane *webPane() { return m_web->pane(); }
+    /// The paste engine and the tray's clip tools.
+    PasteEngine *pasteEngine() { return &m_session->pasteEngine(); }
     TrayClipTools *trayClipTools() { return m_trayTools.get(); }
 
     // Handlers of the commands whose work lives in this window.
@@ -141,46 +146,40 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildCommands();
-    void buildMenus();
-    QMenu *menuFor(QMenuBar *bar, const char *path);
     void buildLayout();
     void buildTray();
     void wireCommands();
-    void disableCommandsWithoutHandler();
+    void wireViewCommands();
+    void wireToolCommands();
+    void wireRecallCommands();
     void wireViews();
+    void wireSession();
     void on(Command command, std::function<void()> handler);
-    void chooseDataDirectory(const CommandLine &commandLine);
-    void openStore();
     void buildCategories();
-    void hookClipboard();
-    void registerHotkeys();
-    void buildScreenCapture();
-    void buildPasteEngine();
+    void showCaptureTarget();
+    void buildTrayClipTools();
     void applyLoadedSettings();
+    void moveDataDirectory(const QString &folder);
     void clipStored(qint64 clipId, qint64 categoryId, bool appended);
     void updateTrashCommand();
     void setFullPane(bool on);
     void showHint(const QString &hint);
     void launchUrl(const QString &address);
     ClipOutput::Hooks outputHooks();
-    void buildWebPane();
-    void wireWebPane();
-    void mnuViewHTMLClick();
-    void launchLocalClick();
 
-    Platform &m_platform;
-    UserSettings &m_userSettings;
-    QString m_dataDirectory;
-    ClipStore m_store;
-    std::unique_ptr<Settings> m_settings;
-    std::unique_ptr<TextBuffer> m_editCache;
-    std::unique_ptr<PictureBuffer> m_imageCache;
-    RuleEngine m_rules{m_store};
-    std::unique_ptr<CapturePipeline> m_pipeline;
-    std::unique_ptr<ClipboardMonitor> m_monitor;
-    std::unique_ptr<ClipCopier> m_copier;
-    std::unique_ptr<PasteEngine> m_paste;
+    // What the session asks of the window.
+    bool isMainWindow(WindowHandle window) const override;
+    bool webTabShowing() const override;
+    QString webPaneAddress() const override;
+    qint64 trashCategoryId() const override;
+    int selectedRow() const override;
+    int rowCount() const override;
+    qint64 clipIdAt(int row) const override;
+    void selectRow(int row) override;
+
+    std::unique_ptr<Session> m_session;
+    ClipStore &m_store;
+    Settings &m_settings;
     std::unique_ptr<TrayClipTools> m_trayTools;
     std::unique_ptr<CategoryTree> m_tree;
     std::unique_ptr<ClipList> m_list;
@@ -188,22 +187,12 @@ private:
     std::unique_ptr<ClipTransforms> m_transforms;
     std::unique_ptr<ClipFind> m_find;
     std::unique_ptr<ClipPrinting> m_printing;
-    std::unique_ptr<HotkeyManager> m_hotkeyManager;
     std::function<int(TfrmClipProps &)> m_runClipProps;
     std::function<void(TfrmAbout &)> m_runAbout;
     std::unique_ptr<ClipOutput> m_output;
-    std::unique_ptr<SourceDetection> m_sourceDetection;
-    std::unique_ptr<ScreenCapture> m_screenCapture;
-    WebPane *m_webPane = nullptr; ///< the "Web Browser" tab; null without a web engine
-    std::unique_ptr<UrlLauncher> m_urlLauncher;
+    WebController *m_web = nullptr;
 
-    std::array<QList<QAction *>, size_t(Command::Count)> m_actions;
-    std::array<std::function<void()>, size_t(Command::Count)> m_handlers;
-    QMenu *m_categoryPopup = nullptr;
-    QMenu *m_listPopup = nullptr;
-    QMenu *m_viewerPopup = nullptr;
-    QMenu *m_trayMenu = nullptr;
-    QToolBar *m_toolbar = nullptr;
+    CommandActions *m_commands = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QSplitter *m_vertical = nullptr;
     QSplitter *m_horizontal = nullptr;

@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptSession.h"
+#include "app/Session.h"
+#include "app/StartupTrace.h"
 #include "app/TfrmMain.h"
 #include "app/Translations.h"
 #include "app/UnixSignalWatcher.h"
@@ -23,6 +25,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -124,6 +127,7 @@ bool preferXWayland()
 
 int main(int argc, char *argv[])
 {
+    nim::markStartup("main");
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -161,6 +165,7 @@ int main(int argc, char *argv[])
     nim::Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the program lives on in the tray
     nim::installTranslations(app, QLocale::system(), nim::translationsFolder());
+    nim::markStartup("application and translations");
 
     // A second copy wakes the first and ends without touching the data. Copies on different data folders
     // (--data-dir) may run side by side.
@@ -171,9 +176,11 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<nim::Platform> platform = nim::createPlatform();
+    nim::markStartup("platform");
     nim::DesktopUserSettings userSettings;
     nim::DesktopSecretStore secrets;
-    nim::TfrmMain mainWindow(*platform, userSettings, secrets);
+    nim::TfrmMain mainWindow(std::make_unique<nim::Session>(*platform, userSettings, secrets));
+    nim::markStartup("session and window built");
     std::unique_ptr<nim::TfrmSplash> splash;
     if (nim::setting::kSplashScreen4.read(userSettings)) {
         splash = std::make_unique<nim::TfrmSplash>(QCoreApplication::applicationDirPath());
@@ -188,6 +195,7 @@ int main(int argc, char *argv[])
                      &nim::TfrmMain::systrayDefaultFunction);
     try {
         mainWindow.FormCreate(line);
+        nim::markStartup("FormCreate done");
     } catch (const std::exception &error) {
         nim::MessageBoxes::current().critical(
             nullptr, QString::fromLatin1(nim::kProgramName),
@@ -198,6 +206,12 @@ int main(int argc, char *argv[])
     mainWindow.setSplash(nullptr);
     splash.reset();
     mainWindow.show();
+    nim::markStartup("window shown");
+    // What can wait starts once the window has had its first turn of the event loop.
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] {
+        nim::markStartup("first event loop turn");
+        mainWindow.startBackgroundWork();
+    });
     if (onXWayland)
         mainWindow.noticeXWayland();
     return app.exec();

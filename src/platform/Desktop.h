@@ -3,6 +3,7 @@
 #include "platform/PlatformResult.h"
 
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -39,10 +40,12 @@ struct CaretPosition
 
 /// Other programs' windows: which one is in front, their titles, classes and executables, enumeration,
 /// activation, the text caret and the task bar.
-class Desktop
+class Desktop : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~Desktop() = default;
+    ~Desktop() override = default;
 
     /// True when this adapter can see the desktop's windows.
     virtual bool isAvailable() const = 0;
@@ -76,12 +79,16 @@ public:
     virtual CaretPosition caretPosition() const = 0;
     /// The task bar's edge and rectangle.
     virtual TaskbarInfo taskbar() const = 0;
-    /// Calls `listener` on the UI thread with the new window in front each time the desktop reports another
-    /// active window (no polling); an empty function stops the calls. Adapters without such reports never call.
-    virtual void setActiveWindowListener(std::function<void(WindowHandle)> listener) { Q_UNUSED(listener) }
+    /// While on, emits activeWindowChanged each time the desktop reports another active window (no polling);
+    /// off stops the reports and what they cost. Adapters without such reports never emit.
+    virtual void watchActiveWindow(bool on) { Q_UNUSED(on) }
 
     /// The first visible top-level window whose title equals `title` exactly (letter case counts), or 0.
     WindowHandle findWindowByTitle(const QString &title) const;
+
+signals:
+    /// Another window came to the front (while watchActiveWindow is on), on the UI thread.
+    void activeWindowChanged(WindowHandle window);
 };
 
 } // namespace nim

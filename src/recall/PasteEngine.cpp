@@ -2,8 +2,6 @@
 #include "platform/Clipboard.h"
 #include "platform/KeyInjector.h"
 #include "platform/VirtualKeys.h"
-#include "recall/PastePicker.h"
-#include "store/ClipStore.h"
 #include "store/Settings.h"
 
 #include <QScopeGuard>
@@ -16,24 +14,31 @@ namespace {
 constexpr int kTitleLength = 255;
 } // namespace
 
-PasteEngine::PasteEngine(ClipStore &store, Settings &settings, Clipboard &clipboard, Desktop &desktop,
-                         KeyInjector &keys, ClipCopier &copier, Hooks hooks, QObject *parent)
+PasteEngine::PasteEngine(Settings &settings, Clipboard &clipboard, Desktop &desktop, KeyInjector &keys,
+                         ClipCopier &copier, ClipListHooks list, QObject *parent)
     : QObject(parent)
-    , m_store(store)
     , m_settings(settings)
     , m_clipboard(clipboard)
     , m_desktop(desktop)
     , m_keys(keys)
     , m_copier(copier)
-    , m_hooks(std::move(hooks))
+    , m_list(std::move(list))
     , m_vividPaste(settings.values().vividPaste)
 {
     // The status panel as the settings left it at start.
-    if (m_vividPaste)
+    if (m_vividPaste) {
+        m_status = Status::VividPaste;
         m_statusText = tr("VividPaste On");
+    }
     m_trackTimer.setSingleShot(true);
     m_trackTimer.setInterval(kTrackIntervalMs);
     connect(&m_trackTimer, &QTimer::timeout, this, &PasteEngine::TrackVividPasteTarget);
+    // The window in front is looked at once things have settled after a change, as a half-second timer
+    // would see it, and not at all while nothing changes or VividPaste is off.
+    connect(&m_desktop, &Desktop::activeWindowChanged, this, [this] {
+        if (m_tracking && m_vividPaste && !m_trackTimer.isActive())
+            m_trackTimer.start();
+    });
 }
 
 PasteEngine::~PasteEngine()
@@ -56,26 +61,13 @@ void PasteEngine::stopTracking()
 void PasteEngine::listenToActiveWindow(bool listen)
 {
     m_trackTimer.stop();
-    if (!listen) {
-        m_desktop.setActiveWindowListener({});
+    // The engine is the desktop's one watcher of the window in front.
+    m_desktop.watchActiveWindow(listen);
+    if (!listen)
         return;
-    }
-    // The window in front is looked at once things have settled after a change, as a half-second timer
-    // would see it, and not at all while nothing changes or VividPaste is off.
-    m_desktop.setActiveWindowListener([this](WindowHandle) {
-        if (!m_trackTimer.isActive())
-            m_trackTimer.start();
-    });
     // Switched on while another program is in front (the tray menu): that program is the target, as the
     // next timer tick would find it.
     m_trackTimer.start();
-}
-
-PastePicker &PasteEngine::picker()
-{
-    if (!m_picker)
-        m_picker = std::make_unique<PastePicker>(*this);
-    return *m_picker;
 }
 
 void PasteEngine::setInjectionGuard(std::function<void()> before, std::function<void()> after)
@@ -96,8 +88,9 @@ void PasteEngine::endInjection()
         m_afterInjection();
 }
 
-void PasteEngine::setStatusText(const QString &text)
+void PasteEngine::setStatusText(Status status, const QString &text)
 {
+    m_status = status;
     m_statusText = text;
     emit statusTextChanged(text);
 }
@@ -107,6 +100,12 @@ void PasteEngine::setVividPaste(bool on)
     if (m_vividPaste == on)
         return;
     m_vividPaste = on;
+    // Switched on, the status panel says so (the main window writes it), and a later VividPaste Off replaces
+    // that text.
+    if (on) {
+        m_status = Status::VividPaste;
+        m_statusText = tr("VividPaste On");
+    }
     if (m_tracking)
         listenToActiveWindow(on);
     emit vividPasteChanged(on);
@@ -115,12 +114,13 @@ void PasteEngine::setVividPaste(bool on)
 void PasteEngine::mnuVividPasteClick()
 {
     const bool on = !m_vividPaste;
+    const bool showsVividPaste = m_status == Status::VividPaste;
     m_settings.setVividPaste(on);
     setVividPaste(on);
     if (on)
-        setStatusText(tr("VividPaste On"));
-    else if (m_statusText.contains(QLatin1String("VividPaste")))
-        setStatusText(tr("VividPaste Off"));
+        setStatusText(Status::VividPaste, tr("VividPaste On"));
+    else if (showsVividPaste)
+        setStatusText(Status::VividPaste, tr("VividPaste Off"));
 }
 
 void PasteEngine::TrackVividPasteTarget()
@@ -128,18 +128,18 @@ void PasteEngine::TrackVividPasteTarget()
     const WindowHandle front = m_desktop.foregroundWindow();
     if (front == 0 || !m_vividPaste || front == m_vividPasteTarget)
         return;
-    if ((m_hooks.isMainWindow && m_hooks.isMainWindow(front)) || m_desktop.isOwnWindow(front))
+    if (m_desktop.isOwnWindow(front))
         return;
     m_vividPasteTarget = front;
-    setStatusText(tr("VividPaste : %1").arg(m_desktop.windowTitle(front).left(kTitleLength)));
+    setStatusText(Status::VividPaste, tr("VividPaste : %1").arg(m_desktop.windowTitle(front).left(kTitleLength)));
 }
 
 void PasteEngine::reportFailure(const ClipCopier::Result &result)
 {
-    setStatusText(tr("Nothing pasted: %1").arg(result.message));
+    setStatusText(Status::Failure, tr("Nothing pasted: %1").arg(result.message));
     // A hotkey of a clip deleted since is no error of the program; missing or unreadable content is.
-    if (result.status != ClipCopier::Result::Status::NoClip && m_hooks.showError)
-        m_hooks.showError(result.message);
+    if (result.status != ClipCopier::Result::Status::NoClip)
+        emit failed(result.message);
 }
 
 ClipCopier::Result PasteEngine::copyBack(qint64 clipId)
@@ -193,7 +193,7 @@ bool PasteEngine::MakeWindowActive(WindowHandle window)
         return true; // nothing to bring forward: the keys go to the window in front
     const PlatformResult activated = m_desktop.activate(window);
     if (!activated)
-        setStatusText(tr("Nothing pasted: %1").arg(activated.message()));
+        setStatusText(Status::Failure, tr("Nothing pasted: %1").arg(activated.message()));
     return activated.isOk();
 }
 
@@ -238,25 +238,16 @@ void PasteEngine::typeText(const QString &text)
 
 bool PasteEngine::pasteInto(WindowHandle target, const QString &text)
 {
-    const auto ours = [this](WindowHandle window) {
-        return (m_hooks.isMainWindow && m_hooks.isMainWindow(window)) || m_desktop.isOwnWindow(window);
-    };
     if (target == 0)
         target = m_desktop.foregroundWindow();
-    if (target == 0 || ours(target))
+    if (target == 0 || m_desktop.isOwnWindow(target))
         return false;
     beginInjection();
-    if (m_hooks.setEditorsReadOnly)
-        m_hooks.setEditorsReadOnly(true);
-    const auto end = qScopeGuard([this] {
-        if (m_hooks.setEditorsReadOnly)
-            m_hooks.setEditorsReadOnly(false);
-        endInjection();
-    });
+    const auto end = qScopeGuard([this] { endInjection(); });
     if (!MakeWindowActive(target))
         return false;
     // The keys go to the window in front: if that is ours after all, they would paste into our own editor.
-    if (ours(m_desktop.foregroundWindow()))
+    if (m_desktop.isOwnWindow(m_desktop.foregroundWindow()))
         return false;
     sendPasteKeystroke(target, text);
     return true;
@@ -271,7 +262,7 @@ void PasteEngine::pasteClipByHotkey(qint64 clipId, int action)
         return;
     // The hotkey was pressed in the window in front; when that is ours, the paste target is meant.
     WindowHandle target = m_desktop.foregroundWindow();
-    if (target == 0 || (m_hooks.isMainWindow && m_hooks.isMainWindow(target)) || m_desktop.isOwnWindow(target))
+    if (target == 0 || m_desktop.isOwnWindow(target))
         target = m_vividPasteTarget;
     if (action == PasteKeystroke) {
         pasteInto(target, result.text);
@@ -288,18 +279,18 @@ void PasteEngine::pasteClipByHotkey(qint64 clipId, int action)
 
 void PasteEngine::pasteNeighbour(int step)
 {
-    if (!m_hooks.selectedRow || !m_hooks.clipIdAt)
+    if (!m_list.selectedRow || !m_list.clipIdAt)
         return;
-    const int row = m_hooks.selectedRow();
-    const int rows = m_hooks.rowCount ? m_hooks.rowCount() : 0;
+    const int row = m_list.selectedRow();
+    const int rows = m_list.rowCount ? m_list.rowCount() : 0;
     if (row < 0 || row >= rows)
         return;
     if (step > 0 && row == rows - 1)
         return; // the oldest clip was given back already
-    CopyClipToClipboard(m_hooks.clipIdAt(row));
+    CopyClipToClipboard(m_list.clipIdAt(row));
     const int next = row + step;
-    if (next >= 0 && next < rows && m_hooks.selectRow)
-        m_hooks.selectRow(next);
+    if (next >= 0 && next < rows && m_list.selectRow)
+        m_list.selectRow(next);
 }
 
 void PasteEngine::pasteNext()
@@ -310,11 +301,6 @@ void PasteEngine::pasteNext()
 void PasteEngine::pastePrevious()
 {
     pasteNeighbour(-1);
-}
-
-void PasteEngine::showPastePicker()
-{
-    picker().run();
 }
 
 void PasteEngine::PasteIntoWindow(const QString &title)

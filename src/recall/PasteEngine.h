@@ -8,14 +8,11 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace nim {
 
 class Clipboard;
-class ClipStore;
 class KeyInjector;
-class PastePicker;
 class Settings;
 
 /// Gives clips back into other programs: copy-back with VividPaste, the paste keystroke into a verified
@@ -26,18 +23,13 @@ class PasteEngine : public QObject
     Q_OBJECT
 
 public:
-    /// What the engine asks of the main window; every hook may be left empty.
-    struct Hooks
+    /// The clip list that paste next and previous walk; every hook may be left empty.
+    struct ClipListHooks
     {
-        std::function<bool(WindowHandle)> isMainWindow;
         std::function<int()> selectedRow;        ///< the clip list's first selected row, -1 for none
         std::function<int()> rowCount;           ///< rows of the clip list
         std::function<qint64(int row)> clipIdAt; ///< the clip of a row of the list
         std::function<void(int row)> selectRow;  ///< selects only that row
-        std::function<void(bool)> setEditorsReadOnly;
-        std::function<void()> hideMainWindow; ///< while the picker shows
-        std::function<qint64()> trashCategoryId;
-        std::function<void(const QString &)> showError;
     };
 
     /// How a clip hotkey gives its clip back.
@@ -51,8 +43,8 @@ public:
     /// How long the window in front must be watched after a change before it counts as the paste target.
     static constexpr int kTrackIntervalMs = 500;
 
-    PasteEngine(ClipStore &store, Settings &settings, Clipboard &clipboard, Desktop &desktop, KeyInjector &keys,
-                ClipCopier &copier, Hooks hooks, QObject *parent = nullptr);
+    PasteEngine(Settings &settings, Clipboard &clipboard, Desktop &desktop, KeyInjector &keys, ClipCopier &copier,
+                ClipListHooks list = {}, QObject *parent = nullptr);
     ~PasteEngine() override;
 
     /// Follows the window in front from the desktop's reports while VividPaste is on.
@@ -70,8 +62,6 @@ public:
     void pasteNext();
     /// Copies back the clip selected in the list and selects the row above; the first row stays selected.
     void pastePrevious();
-    /// Opens the paste picker at the caret of the program in front.
-    void showPastePicker();
     /// The capture rules' paste window: pastes the clipboard into the window with exactly this title, then
     /// gives the focus back.
     void PasteIntoWindow(const QString &title);
@@ -107,12 +97,6 @@ public:
     void TrackVividPasteTarget();
     const QString &statusText() const { return m_statusText; }
 
-    ClipStore &store() { return m_store; }
-    Settings &settings() { return m_settings; }
-    Desktop &desktop() { return m_desktop; }
-    const Hooks &hooks() const { return m_hooks; }
-    PastePicker &picker();
-
     /// The text a string from a text clip is typed as: every line break becomes the Enter key.
     static QString keystrokeText(const QString &text);
 
@@ -121,33 +105,41 @@ signals:
     void statusTextChanged(const QString &text);
     /// VividPaste was switched on or off.
     void vividPasteChanged(bool on);
+    /// A clip could not be given back for a reason the user must know (missing or unreadable content).
+    void failed(const QString &message);
 
 private:
     /// Pastes what the clipboard holds into `target` (0: the window in front) unless that is ours.
     bool pasteInto(WindowHandle target, const QString &text);
-    void setStatusText(const QString &text);
+    /// What the status text is about: VividPaste Off replaces only a VividPaste text.
+    enum class Status
+    {
+        None,
+        VividPaste,
+        Failure
+    };
+    void setStatusText(Status status, const QString &text);
     void reportFailure(const ClipCopier::Result &result);
     ClipCopier::Result copyBack(qint64 clipId);
     void listenToActiveWindow(bool listen);
     /// Copies back the selected clip and moves the selection by `step` rows.
     void pasteNeighbour(int step);
 
-    ClipStore &m_store;
     Settings &m_settings;
     Clipboard &m_clipboard;
     Desktop &m_desktop;
     KeyInjector &m_keys;
     ClipCopier &m_copier;
-    Hooks m_hooks;
+    ClipListHooks m_list;
     std::function<void()> m_beforeInjection;
     std::function<void()> m_afterInjection;
     int m_injectionDepth = 0;
     bool m_tracking = false;
     bool m_vividPaste = false;
     WindowHandle m_vividPasteTarget = 0;
+    Status m_status = Status::None;
     QString m_statusText;
     QTimer m_trackTimer;
-    std::unique_ptr<PastePicker> m_picker;
 };
 
 } // namespace nim

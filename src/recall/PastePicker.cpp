@@ -273,8 +273,14 @@ QPoint placeClearOfTaskbar(const QPoint &wanted, const QSize &size, const QRect 
     return at;
 }
 
-PastePicker::PastePicker(PasteEngine &engine)
-    : m_engine(engine)
+PastePicker::PastePicker(ClipStore &store, const Settings &settings, Desktop &desktop, PasteEngine &engine,
+                         std::function<qint64()> trashCategoryId, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_settings(settings)
+    , m_desktop(desktop)
+    , m_engine(engine)
+    , m_trashCategoryId(std::move(trashCategoryId))
 {}
 
 PastePicker::~PastePicker()
@@ -289,20 +295,19 @@ void PastePicker::run()
         return; // one picker at a time
     m_running = true;
     const auto done = qScopeGuard([this] { m_running = false; });
-    Desktop &desktop = m_engine.desktop();
-    const PasteEngine::Hooks &hooks = m_engine.hooks();
+    Desktop &desktop = m_desktop;
     const WindowHandle front = desktop.foregroundWindow();
-    if (front && hooks.isMainWindow && hooks.isMainWindow(front)) {
+    if (front && desktop.isOwnWindow(front)) {
         // In our own window the picker key is a plain paste.
         m_engine.sendPasteKeystroke(front, QString());
         return;
     }
 
-    const SettingsValues &values = m_engine.settings().values();
+    const SettingsValues &values = m_settings.values();
     QList<Clip> clips;
     try {
-        const qint64 trash = !values.showTrash && hooks.trashCategoryId ? hooks.trashCategoryId() : 0;
-        clips = m_engine.store().clips().newestClips(qMax(0, values.numClips), trash);
+        const qint64 trash = !values.showTrash && m_trashCategoryId ? m_trashCategoryId() : 0;
+        clips = m_store.clips().newestClips(qMax(0, values.numClips), trash);
     } catch (const std::exception &) {
         clips.clear(); // a query that fails lists nothing, and then no picker opens
     }
@@ -313,14 +318,12 @@ void PastePicker::run()
     const CaretPosition caret = desktop.caretPosition();
     m_engine.beginInjection();
     const auto release = qScopeGuard([this] { m_engine.endInjection(); });
-    if (hooks.hideMainWindow)
-        hooks.hideMainWindow();
+    emit aboutToOpen();
 
     TfrmCTRLV window;
     m_window = &window;
     window.setClips(clips);
-    window.setContentReader(
-        [this](qint64 clipId) { return m_engine.store().clips().content(clipId).value_or(QByteArray()); });
+    window.setContentReader([this](qint64 clipId) { return m_store.clips().content(clipId).value_or(QByteArray()); });
     const QScreen *screen = QGuiApplication::screenAt(caret.point);
     if (!screen)
         screen = QGuiApplication::primaryScreen();

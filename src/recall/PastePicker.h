@@ -17,7 +17,9 @@ class QStackedWidget;
 
 namespace nim {
 
+class ClipStore;
 class PasteEngine;
+class Settings;
 
 /// The preview window of the paste picker: the content of one clip, text or picture.
 class PickerPreview : public QWidget
@@ -100,21 +102,33 @@ QPoint placeClearOfTaskbar(const QPoint &wanted, const QSize &size, const QRect 
 
 /// Runs the paste picker: one at a time, at the caret of the program in front, pasting the chosen clip into
 /// that program.
-class PastePicker
+class PastePicker : public QObject
 {
-public:
-    explicit PastePicker(PasteEngine &engine);
-    ~PastePicker();
+    Q_OBJECT
 
-    /// Opens the picker (or, with our main window in front, pastes as a plain Ctrl+V would).
+public:
+    /// `trashCategoryId` answers which category the picker leaves out while the trash is hidden.
+    PastePicker(ClipStore &store, const Settings &settings, Desktop &desktop, PasteEngine &engine,
+                std::function<qint64()> trashCategoryId, QObject *parent = nullptr);
+    ~PastePicker() override;
+
+    /// Opens the picker (or, with one of our windows in front, pastes as a plain Ctrl+V would).
     void run();
     /// The picker while it is open (for tests and for closing it); null otherwise.
     TfrmCTRLV *window() const { return m_window; }
     /// Replaces the modal run of the window (default: exec()); tests answer through it.
     void setRunner(std::function<int(TfrmCTRLV &)> runner) { m_runner = std::move(runner); }
 
+signals:
+    /// The picker is about to open: the main window gets out of the way.
+    void aboutToOpen();
+
 private:
+    ClipStore &m_store;
+    const Settings &m_settings;
+    Desktop &m_desktop;
     PasteEngine &m_engine;
+    std::function<qint64()> m_trashCategoryId;
     QPointer<TfrmCTRLV> m_window;
     std::function<int(TfrmCTRLV &)> m_runner;
     bool m_running = false;

@@ -208,8 +208,6 @@ void ClipViewer::Private::build(QWidget *parentWidget)
 
     memo = new CommentsMemo(tabs);
     tabs->addTab(memo, ClipViewer::tr("Comments"));
-
-    spelling.loadInBackground(SpellChecker::dictionaryFor(kDictionaryFolder, QLocale::system().name()));
 }
 
 void ClipViewer::Private::clear()
@@ -662,12 +660,18 @@ void ClipViewer::WordWrap1Click(bool on)
     d->editor->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
+void ClipViewer::loadSpelling()
+{
+    d->spelling.loadInBackground(SpellChecker::dictionaryFor(kDictionaryFolder, QLocale::system().name()));
+}
+
 void ClipViewer::mnuSpellCheckClick()
 {
     if (!textViewerVisible())
         return;
     d->finishLoading();
     d->spelling.setPersonalWordsFile(QDir(d->store.dataDirectory()).filePath(QStringLiteral("spelling-words.txt")));
+    loadSpelling();
     if (!d->spelling.waitUntilReady()) {
         showError(d->window(), tr("No spelling dictionary is installed in %1.").arg(kDictionaryFolder));
         return;

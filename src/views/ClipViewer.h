@@ -54,6 +54,8 @@ public:
     void mnuFullPaneClick();
     void WordWrap1Click(bool on);
     void mnuSpellCheckClick();
+    /// Starts reading the spelling dictionary in the background (once); Spell Check waits for it.
+    void loadSpelling();
 
     /// The clipboard that paste reads (its last snapshot, never a blocking read) and cut and copy write.
     void setClipboard(Clipboard *clipboard);

@@ -72,7 +72,7 @@ void TestIcons::everyToolbarButtonShowsAnIcon()
     QFETCH(QString, theme);
     QFETCH(bool, installed);
     useTheme(theme, installed);
-    TfrmMain window(m_platform, m_userSettings, m_secrets);
+    TfrmMain window(std::make_unique<Session>(m_platform, m_userSettings, m_secrets));
 
     // The main toolbar and the viewer's editing bar.
     const QList<QToolBar *> toolbars = window.findChildren<QToolBar *>();
@@ -111,7 +111,7 @@ void TestIcons::applicationIconIsBundled()
 {
     useTheme(QStringLiteral("no-such-theme"), false);
     QVERIFY(!applicationIcon().pixmap(256, 256).isNull());
-    TfrmMain window(m_platform, m_userSettings, m_secrets);
+    TfrmMain window(std::make_unique<Session>(m_platform, m_userSettings, m_secrets));
     QVERIFY(!window.windowIcon().pixmap(32, 32).isNull());
 }
 

@@ -64,7 +64,7 @@ private:
 
 std::unique_ptr<TfrmMain> TestMainWindow::start()
 {
-    auto window = std::make_unique<TfrmMain>(m_platform, m_userSettings, m_secrets);
+    auto window = std::make_unique<TfrmMain>(std::make_unique<Session>(m_platform, m_userSettings, m_secrets));
     CommandLine line;
     line.dataDir = m_dir.path();
     window->FormCreate(line);
@@ -151,7 +151,7 @@ void TestMainWindow::commandItems()
     QFETCH(QString, shortcut);
     QFETCH(bool, enabled);
     // The states a new window starts with, before a clip is selected.
-    TfrmMain fresh(m_platform, m_userSettings, m_secrets);
+    TfrmMain fresh(std::make_unique<Session>(m_platform, m_userSettings, m_secrets));
     auto *action = fresh.findChild<QAction *>(objectName);
     QVERIFY2(action, qPrintable(objectName));
     QCOMPARE(action->text(), caption);

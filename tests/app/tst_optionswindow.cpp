@@ -39,7 +39,7 @@ void TestOptionsWindow::toolsAndTrayOpenOneDialog()
     FakePlatform platform;
     FakeUserSettings userSettings;
     FakeSecretStore secrets;
-    TfrmMain window(platform, userSettings, secrets);
+    TfrmMain window(std::make_unique<Session>(platform, userSettings, secrets));
     CommandLine line;
     line.dataDir = dir.path();
     window.FormCreate(line);

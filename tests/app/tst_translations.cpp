@@ -214,7 +214,7 @@ void TestTranslations::translationForTheLocaleIsShown()
     FakePlatform platform;
     FakeUserSettings userSettings;
     FakeSecretStore secrets;
-    TfrmMain window(platform, userSettings, secrets);
+    TfrmMain window(std::make_unique<Session>(platform, userSettings, secrets));
     QCOMPARE(window.menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
     QCOMPARE(window.menuBar()->actions().at(1)->text(), QStringLiteral("&Edit")); // not translated here
     const QList<QAction *> editItems = window.menuBar()->actions().at(1)->menu()->actions();
@@ -261,7 +261,7 @@ void TestTranslations::germanTranslationIsShown()
     FakePlatform platform;
     FakeUserSettings userSettings;
     FakeSecretStore secrets;
-    TfrmMain window(platform, userSettings, secrets);
+    TfrmMain window(std::make_unique<Session>(platform, userSettings, secrets));
     QStringList titles;
     for (QAction *menu : window.menuBar()->actions())
         titles.append(menu->text());

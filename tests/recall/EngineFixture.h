@@ -6,6 +6,7 @@
 #include "platform/VirtualKeys.h"
 #include "recall/ClipCopier.h"
 #include "recall/PasteEngine.h"
+#include "recall/PastePicker.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/TextBuffer.h"
 #include "support/StoreFixture.h"
@@ -33,6 +34,7 @@ struct EngineFixture
     qint64 trashId = 1;
     int mainWindowHidden = 0;
     std::unique_ptr<PasteEngine> engine;
+    std::unique_ptr<PastePicker> picker;
 
     EngineFixture()
     {
@@ -42,10 +44,7 @@ struct EngineFixture
         main.title = QStringLiteral("Nimbrelle");
         main.own = true;
         mainWindow = desktop().addWindow(main);
-        PasteEngine::Hooks hooks;
-        hooks.isMainWindow = [this](WindowHandle window) {
-            return window == mainWindow;
-        };
+        PasteEngine::ClipListHooks hooks;
         hooks.selectedRow = [this] {
             return selected;
         };
@@ -58,17 +57,11 @@ struct EngineFixture
         hooks.selectRow = [this](int row) {
             selected = row;
         };
-        hooks.showError = [this](const QString &message) {
-            errors.append(message);
-        };
-        hooks.trashCategoryId = [this] {
-            return trashId;
-        };
-        hooks.hideMainWindow = [this] {
-            ++mainWindowHidden;
-        };
-        engine = std::make_unique<PasteEngine>(f.store(), f.settings, f.platform.clipboard(), desktop(), keys(), copier,
-                                               hooks);
+        engine = std::make_unique<PasteEngine>(f.settings, f.platform.clipboard(), desktop(), keys(), copier, hooks);
+        QObject::connect(engine.get(), &PasteEngine::failed,
+                         [this](const QString &message) { errors.append(message); });
+        picker = std::make_unique<PastePicker>(f.store(), f.settings, desktop(), *engine, [this] { return trashId; });
+        QObject::connect(picker.get(), &PastePicker::aboutToOpen, [this] { ++mainWindowHidden; });
     }
 
     FakeDesktop &desktop() { return f.platform.fakeDesktop(); }

@@ -1,8 +1,10 @@
 #include "recall/EngineFixture.h"
 #include "support/Pictures.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace nim;
 using nim::test::EngineFixture;
@@ -20,6 +22,7 @@ private slots:
     void badContentShowsErrorAndPastesNothing();
     void failedWriteLeavesNoSelfCopyBehind();
     void vividPasteFollowsTheWindowInFront();
+    void vividPasteOffFollowsTheStateNotTheText();
     void vividPastePastesIntoTheTarget();
     void pasteKeystrokeByWindowClass_data();
     void pasteKeystrokeByWindowClass();
@@ -224,6 +227,41 @@ void TestPasteEngine::vividPasteFollowsTheWindowInFront()
     QCOMPARE(x.engine->statusText(), QStringLiteral("VividPaste Off"));
     QCOMPARE(x.engine->vividPasteTarget(), editor); // kept while off
     QVERIFY(status.size() >= 3);
+}
+
+void TestPasteEngine::vividPasteOffFollowsTheStateNotTheText()
+{
+    // A language whose words for the mode do not hold its English name.
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(source, "VividPaste On") == 0)
+                return QStringLiteral("Sofort einf\u00fcgen an");
+            if (qstrcmp(source, "VividPaste Off") == 0)
+                return QStringLiteral("Sofort einf\u00fcgen aus");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+
+    EngineFixture x;
+    x.engine->mnuVividPasteClick();
+    QCOMPARE(x.engine->statusText(), QStringLiteral("Sofort einf\u00fcgen an"));
+    x.engine->mnuVividPasteClick();
+    QCOMPARE(x.engine->statusText(), QStringLiteral("Sofort einf\u00fcgen aus"));
+
+    // A paste that failed says so until the next VividPaste text; switching off then leaves it.
+    x.engine->mnuVividPasteClick();
+    x.engine->pasteClipByHotkey(x.addClip(QStringLiteral("Bitmap"), QByteArray("BM not a bitmap")),
+                                PasteEngine::PasteKeystroke);
+    QVERIFY(x.engine->statusText() != QStringLiteral("Sofort einf\u00fcgen an"));
+    const QString failure = x.engine->statusText();
+    x.engine->mnuVividPasteClick();
+    QCOMPARE(x.engine->statusText(), failure);
 }
 
 void TestPasteEngine::vividPastePastesIntoTheTarget()

@@ -53,12 +53,12 @@ void TestPastePicker::listsTheNewestClips()
     x.f.setSetting(QStringLiteral("NumClips"), QStringLiteral("4"));
     x.desktop().setForegroundWindow(x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit")));
     QStringList listed;
-    x.engine->picker().setRunner([&listed](TfrmCTRLV &window) {
+    x.picker->setRunner([&listed](TfrmCTRLV &window) {
         for (int row = 0; row < window.list()->count(); ++row)
             listed.append(window.list()->item(row)->text());
         return int(QDialog::Rejected);
     });
-    x.engine->showPastePicker();
+    x.picker->run();
     QCOMPARE(listed, expected);
     QCOMPARE(x.mainWindowHidden, 1);
 }
@@ -108,13 +108,13 @@ void TestPastePicker::choiceIsPastedIntoTheProgramInFront()
     x.desktop().setForegroundWindow(editor);
     x.engine->setVividPaste(vividPaste);
     x.engine->TrackVividPasteTarget();
-    x.engine->picker().setRunner([&x](TfrmCTRLV &window) {
+    x.picker->setRunner([&x](TfrmCTRLV &window) {
         // The picker takes the keyboard, as the real one does.
         x.desktop().setForegroundWindow(x.mainWindow);
         QTest::keyClick(window.list(), Qt::Key_Down);
         return int(QDialog::Accepted);
     });
-    x.engine->showPastePicker();
+    x.picker->run();
     QCOMPARE(x.clipboard().writes().size(), 1);
     QCOMPARE(x.clipboard().writes().first().plainText, QStringLiteral("older"));
     QCOMPARE(x.desktop().activations(), QList<WindowHandle>{editor});
@@ -129,11 +129,11 @@ void TestPastePicker::escapePastesNothing()
     EngineFixture x;
     x.addText(QStringLiteral("never"));
     x.desktop().setForegroundWindow(x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit")));
-    x.engine->picker().setRunner([](TfrmCTRLV &window) {
+    x.picker->setRunner([](TfrmCTRLV &window) {
         QTimer::singleShot(0, &window, [&window] { QTest::keyClick(window.list(), Qt::Key_Escape); });
         return window.exec();
     });
-    x.engine->showPastePicker();
+    x.picker->run();
     QVERIFY(x.clipboard().writes().isEmpty());
     QVERIFY(!x.anyKeys());
 }
@@ -144,11 +144,11 @@ void TestPastePicker::mainWindowInFrontIsAPlainPaste()
     x.addText(QStringLiteral("clip"));
     x.desktop().setForegroundWindow(x.mainWindow);
     bool opened = false;
-    x.engine->picker().setRunner([&opened](TfrmCTRLV &) {
+    x.picker->setRunner([&opened](TfrmCTRLV &) {
         opened = true;
         return int(QDialog::Rejected);
     });
-    x.engine->showPastePicker();
+    x.picker->run();
     QVERIFY(!opened);
     QVERIFY(x.pastedWithCtrlV());
     QVERIFY(x.clipboard().writes().isEmpty());
@@ -163,12 +163,12 @@ void TestPastePicker::onePickerAtATime()
     x.engine->setInjectionGuard([&calls] { calls << QStringLiteral("release"); },
                                 [&calls] { calls << QStringLiteral("register"); });
     int runs = 0;
-    x.engine->picker().setRunner([&](TfrmCTRLV &) {
+    x.picker->setRunner([&](TfrmCTRLV &) {
         ++runs;
-        x.engine->showPastePicker(); // the hotkey again while the picker is open
+        x.picker->run(); // the hotkey again while the picker is open
         return int(QDialog::Rejected);
     });
-    x.engine->showPastePicker();
+    x.picker->run();
     QCOMPARE(runs, 1);
     QCOMPARE(calls, (QStringList{"release", "register"}));
 }
@@ -181,7 +181,7 @@ void TestPastePicker::previewFollowsTheSelection()
     x.desktop().setForegroundWindow(x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit")));
     QStringList popupTexts;
     QStringList shown;
-    x.engine->picker().setRunner([&](TfrmCTRLV &window) {
+    x.picker->setRunner([&](TfrmCTRLV &window) {
         const QList<QAction *> items = window.popupMenu()->actions();
         for (QAction *item : items)
             popupTexts.append(item->text());
@@ -193,7 +193,7 @@ void TestPastePicker::previewFollowsTheSelection()
         }
         return int(QDialog::Rejected);
     });
-    x.engine->showPastePicker();
+    x.picker->run();
     QCOMPARE(popupTexts, (QStringList{QStringLiteral("Paste &Item"), QStringLiteral("Item &Preview")}));
     QCOMPARE(shown, (QStringList{QStringLiteral("first text"), QStringLiteral("second text")}));
 }

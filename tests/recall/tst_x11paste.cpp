@@ -70,6 +70,7 @@ private:
     std::unique_ptr<ClipboardMonitor> m_monitor;
     std::unique_ptr<ClipCopier> m_copier;
     std::unique_ptr<PasteEngine> m_engine;
+    std::unique_ptr<PastePicker> m_picker;
     std::unique_ptr<QWidget> m_main;
     QList<qint64> m_listIds;
     int m_selected = -1;
@@ -117,8 +118,7 @@ void TestX11Paste::init()
                                 }};
     m_copier =
         std::make_unique<ClipCopier>(m_temp->store, m_platform->clipboard(), m_editCache, m_imageCache, copyHooks);
-    PasteEngine::Hooks hooks;
-    hooks.isMainWindow = captureHooks.isMainWindow;
+    PasteEngine::ClipListHooks hooks;
     hooks.selectedRow = [this] {
         return m_selected;
     };
@@ -131,14 +131,11 @@ void TestX11Paste::init()
     hooks.selectRow = [this](int row) {
         m_selected = row;
     };
-    hooks.showError = [](const QString &message) {
-        QFAIL(qPrintable(message));
-    };
-    hooks.trashCategoryId = [] {
-        return qint64(1);
-    };
-    m_engine = std::make_unique<PasteEngine>(m_temp->store, *m_settings, m_platform->clipboard(), m_platform->desktop(),
+    m_engine = std::make_unique<PasteEngine>(*m_settings, m_platform->clipboard(), m_platform->desktop(),
                                              m_platform->keyInjector(), *m_copier, hooks);
+    connect(m_engine.get(), &PasteEngine::failed, this, [](const QString &message) { QFAIL(qPrintable(message)); });
+    m_picker = std::make_unique<PastePicker>(m_temp->store, *m_settings, m_platform->desktop(), *m_engine,
+                                             [] { return qint64(1); });
     m_listIds.clear();
     m_selected = -1;
 }
@@ -146,6 +143,7 @@ void TestX11Paste::init()
 void TestX11Paste::cleanup()
 {
     m_target.reset();
+    m_picker.reset();
     m_engine.reset();
     m_copier.reset();
     m_monitor.reset();
@@ -237,7 +235,7 @@ void TestX11Paste::pickerOpensAtTheCaretAndPastes()
 
     QPoint openedAt;
     QPoint placedAt;
-    m_engine->picker().setRunner([&](TfrmCTRLV &window) {
+    m_picker->setRunner([&](TfrmCTRLV &window) {
         placedAt = window.pos();
         // Real keys, once the picker shows and holds the keyboard.
         QTimer::singleShot(400, &window, [] {
@@ -248,7 +246,7 @@ void TestX11Paste::pickerOpensAtTheCaretAndPastes()
         QTimer::singleShot(200, &window, [&] { openedAt = window.pos(); });
         return window.exec();
     });
-    m_engine->showPastePicker();
+    m_picker->run();
     QVERIFY2((openedAt - expected).manhattanLength() <= 8, qPrintable(QStringLiteral("picker at %1,%2, caret at %3,%4")
                                                                           .arg(openedAt.x())
                                                                           .arg(openedAt.y())
@@ -275,7 +273,7 @@ void TestX11Paste::pickerEscapeLeavesTargetUnchanged()
     runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("kept")});
     QTRY_COMPARE(received(), QStringLiteral("kept"));
     bool shown = false;
-    m_engine->picker().setRunner([&](TfrmCTRLV &window) {
+    m_picker->setRunner([&](TfrmCTRLV &window) {
         QTimer::singleShot(400, &window, [&] {
             shown = window.isVisible();
             for (const QStringList &command : closing)
@@ -286,7 +284,7 @@ void TestX11Paste::pickerEscapeLeavesTargetUnchanged()
     });
     QElapsedTimer elapsed;
     elapsed.start();
-    m_engine->showPastePicker();
+    m_picker->run();
     QVERIFY(shown);
     QVERIFY2(elapsed.elapsed() < 4000, "the picker stayed open");
     QTest::qWait(500);

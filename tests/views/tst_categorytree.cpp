@@ -96,7 +96,7 @@ private:
 
 void TestCategoryTree::start()
 {
-    m_window = std::make_unique<TfrmMain>(m_platform, m_userSettings, m_secrets);
+    m_window = std::make_unique<TfrmMain>(std::make_unique<Session>(m_platform, m_userSettings, m_secrets));
     CommandLine line;
     line.dataDir = m_dir.path();
     m_window->FormCreate(line);

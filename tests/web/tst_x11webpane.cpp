@@ -128,7 +128,7 @@ void TestX11WebPane::initTestCase()
 
     m_platform = createPlatform();
     QCOMPARE(m_platform->name(), QStringLiteral("x11"));
-    m_window = std::make_unique<TfrmMain>(*m_platform, m_userSettings, m_secrets);
+    m_window = std::make_unique<TfrmMain>(std::make_unique<Session>(*m_platform, m_userSettings, m_secrets));
     QVERIFY2(m_window->webPane(), "the web engine module was not found");
     CommandLine line;
     line.dataDir = m_dir.path();

@@ -152,8 +152,8 @@ void FakeDesktop::setFront(WindowHandle window)
 {
     const bool changed = window != m_foreground;
     m_foreground = window;
-    if (changed && m_listener)
-        m_listener(window);
+    if (changed && m_watching)
+        emit activeWindowChanged(window);
 }
 
 WindowHandle FakeDesktop::setForeground(const QString &title)

@@ -40,10 +40,7 @@ public:
     CaretPosition caretPosition() const override { return m_caret; }
     TaskbarInfo taskbar() const override { return m_taskbar; }
     QStringList windowClassNames(WindowHandle window) const override;
-    void setActiveWindowListener(std::function<void(WindowHandle)> listener) override
-    {
-        m_listener = std::move(listener);
-    }
+    void watchActiveWindow(bool on) override { m_watching = on; }
 
     /// Adds a top-level window on top of the others and returns its handle.
     WindowHandle addWindow(const Window &window);
@@ -78,7 +75,7 @@ private:
     bool m_refuseActivation = false;
     WindowHandle m_refusedWindow = 0;
     QHash<WindowHandle, QString> m_instances;
-    std::function<void(WindowHandle)> m_listener;
+    bool m_watching = false;
     CaretPosition m_caret;
     TaskbarInfo m_taskbar;
     QList<WindowHandle> m_activations;

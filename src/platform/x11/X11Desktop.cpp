@@ -201,13 +201,13 @@ QStringList X11Desktop::windowClassNames(WindowHandle window) const
     return names;
 }
 
-void X11Desktop::setActiveWindowListener(std::function<void(WindowHandle)> listener)
+void X11Desktop::watchActiveWindow(bool on)
 {
     m_activeWatch.reset();
-    if (!listener)
+    if (!on)
         return;
-    m_activeWatch = std::make_unique<X11ActiveWindowWatch>(
-        m_context, [this, listener = std::move(listener)] { listener(foregroundWindow()); });
+    m_activeWatch =
+        std::make_unique<X11ActiveWindowWatch>(m_context, [this] { emit activeWindowChanged(foregroundWindow()); });
 }
 
 QString X11Desktop::windowClass(WindowHandle window) const

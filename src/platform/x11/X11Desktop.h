@@ -39,7 +39,7 @@ public:
     CaretPosition caretPosition() const override;
     TaskbarInfo taskbar() const override;
     QStringList windowClassNames(WindowHandle window) const override;
-    void setActiveWindowListener(std::function<void(WindowHandle)> listener) override;
+    void watchActiveWindow(bool on) override;
 
     /// How long activate() waits for the window manager to make a window active.
     static constexpr int kActivateTimeoutMs = 300;
