@@ -112,6 +112,7 @@ TfrmMain::TfrmMain(Platform &platform, UserSettings &userSettings, SecretStore &
     : QMainWindow(parent)
     , m_platform(platform)
     , m_userSettings(userSettings)
+    , m_store(&TextBuffer::plainTextOf)
     , m_settings(std::make_unique<Settings>(m_store, userSettings, secrets))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -1163,7 +1164,7 @@ void TfrmMain::mnuSMTPClick()
     };
     setup.dataDirectory = m_dataDirectory;
     setup.attachment = [this, type = clip->type] {
-        return writeClipAttachment(*m_viewer, type, m_dataDirectory);
+        return writeClipAttachment(*m_viewer->textEditor().document(), m_viewer->shownPicture(), type, m_dataDirectory);
     };
     sendClipByEmail(*this, setup);
 }

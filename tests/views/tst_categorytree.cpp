@@ -510,7 +510,7 @@ void TestCategoryTree::damagedStateRebuildsFromRows()
     m_window->FormCloseQuery();
     m_window.reset();
     {
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(m_dir.path());
         store.treeState().save(blob);
     }
@@ -552,7 +552,7 @@ void TestCategoryTree::staleDefaultRebuilds()
     m_window->FormCloseQuery();
     m_window.reset();
     {
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(m_dir.path());
         store.categories().deleteCategory(kDefault);
     }
