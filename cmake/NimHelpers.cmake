@@ -16,14 +16,73 @@ if(NIM_SANITIZE)
     target_link_options(nim_build_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# The areas of src/ and which other areas each one may use: cmake/layers.txt, read once here. The arrows check
+# (tests/layers) holds the #include lines of src/ to the same list, and nim_check_layers the links.
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt nim_layer_lines REGEX "^[a-z]+:")
+set(NIM_AREAS "")
+foreach(line IN LISTS nim_layer_lines)
+    string(REGEX MATCH "^([a-z]+):(.*)$" _ "${line}")
+    set(area ${CMAKE_MATCH_1})
+    string(REGEX REPLACE "[ \t]+" ";" uses "${CMAKE_MATCH_2}")
+    list(REMOVE_ITEM uses "")
+    list(APPEND NIM_AREAS ${area})
+    set(NIM_LAYER_USES_${area} ${uses})
+endforeach()
+
+# nim_area_include_dir(area out): the include folder that shows one area of src/ and nothing else. Headers are
+# named "area/File.h" everywhere; a target sees an area's headers only through the area's own libraries
+# (PUBLIC: its users see it too), so a missing target_link_libraries fails to compile instead of linking by
+# luck. The folder holds one link, <build>/include/<area>/<area> -> src/<area>.
+function(nim_area_include_dir area out)
+    set(root ${PROJECT_BINARY_DIR}/include/${area})
+    if(NOT IS_SYMLINK ${root}/${area})
+        file(MAKE_DIRECTORY ${root})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${area} ${root}/${area} SYMBOLIC)
+    endif()
+    set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # nim_add_library(name SOURCES ... [PUBLIC ...] [PRIVATE ...]): one static library per source area. PUBLIC
 # dependencies appear in the area's headers; PRIVATE ones are the area's own business (its users still link
-# them, a static library being what it is, but cannot include them).
+# them, a static library being what it is, but cannot include them). The area is the folder under src/.
 function(nim_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" area "${folder}")
+    if(NOT area IN_LIST NIM_AREAS)
+        message(FATAL_ERROR "${name}: src/${area} is not an area of cmake/layers.txt")
+    endif()
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    nim_area_include_dir(${area} include_dir)
+    target_include_directories(${name} PUBLIC ${include_dir})
     target_link_libraries(${name} PUBLIC nim_build_flags ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    set_target_properties(${name} PROPERTIES NIM_AREA ${area})
+    set_property(GLOBAL APPEND PROPERTY NIM_LIBRARIES ${name})
+endfunction()
+
+# nim_check_layers(): every link from one area's library to another area's library is an arrow of
+# cmake/layers.txt. Called once all areas are declared.
+function(nim_check_layers)
+    get_property(libraries GLOBAL PROPERTY NIM_LIBRARIES)
+    set(wrong "")
+    foreach(library IN LISTS libraries)
+        get_target_property(area ${library} NIM_AREA)
+        get_target_property(links ${library} LINK_LIBRARIES)
+        foreach(link IN LISTS links)
+            if(NOT TARGET ${link})
+                continue()
+            endif()
+            get_target_property(linked_area ${link} NIM_AREA)
+            if(NOT linked_area OR linked_area STREQUAL area OR linked_area IN_LIST NIM_LAYER_USES_${area})
+                continue()
+            endif()
+            list(APPEND wrong "${library} links ${link}: ${area} may not use ${linked_area}")
+        endforeach()
+    endforeach()
+    if(wrong)
+        list(JOIN wrong "\n  " text)
+        message(FATAL_ERROR "Links against the arrows of cmake/layers.txt:\n  ${text}")
+    endif()
 endfunction()
 
 set(NIM_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)

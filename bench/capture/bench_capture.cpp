@@ -169,7 +169,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    ClipStore m_store;
+    ClipStore m_store{&TextBuffer::plainTextOf};
     FakeUserSettings m_userSettings;
     FakeSecretStore m_secrets;
     Settings m_settings{m_store, m_userSettings, m_secrets};

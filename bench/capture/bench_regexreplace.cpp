@@ -4,6 +4,7 @@
 #include "capture/RegexReplace.h"
 #include "capture/RuleEngine.h"
 #include "capture/RuleTable.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
     std::printf("regex_replace_200k_three_lines: %.1f ms\n", replaceMs);
 
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const qint64 target = store.categories().insertCategory(0, QStringLiteral("Work"));

@@ -256,7 +256,7 @@ private:
     QTemporaryDir m_dir;
     QTemporaryDir m_site;
     QTemporaryDir m_profile;
-    ClipStore m_store;
+    ClipStore m_store{&TextBuffer::plainTextOf};
     FakeUserSettings m_userSettings;
     FakeSecretStore m_secrets;
     Settings m_settings{m_store, m_userSettings, m_secrets};

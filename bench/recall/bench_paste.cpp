@@ -131,7 +131,7 @@ struct Bench
 {
     QTemporaryDir dir;
     std::unique_ptr<Platform> platform = createPlatform();
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     FakeUserSettings userSettings;
     FakeSecretStore secrets;
     std::unique_ptr<Settings> settings;

@@ -1,4 +1,5 @@
 // AutoPurge at start deleting 100,000 clips: 50,000 by a days rule, 50,000 by a latest rule.
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 #include "store/Maintenance.h"
@@ -38,7 +39,7 @@ void fill(Database &db, qint64 category, int count, const QString &date, qint64 
 int main()
 {
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const ClipDateFormat dates;

@@ -3,6 +3,7 @@
 #include "platform/fake/FakeHotkeys.h"
 #include "recall/HotkeyManager.h"
 #include "recall/HotkeyText.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     {

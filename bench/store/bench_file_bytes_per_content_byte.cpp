@@ -1,5 +1,6 @@
 // Growth of nimbrelle.db3 per byte of clip content stored, for a mix of clip sizes from 50 bytes to 20 KB
 // stored one by one as captures store them.
+#include "richtext/TextBuffer.h"
 #include "store/ClipDate.h"
 #include "store/ClipStore.h"
 
@@ -16,7 +17,7 @@ int main()
 {
     constexpr int kClips = 5000;
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));

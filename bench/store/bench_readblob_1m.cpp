@@ -1,4 +1,5 @@
 // ReadBlob of one clip in a store of 1,000,000 clips.
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 
@@ -17,7 +18,7 @@ int main()
     constexpr qint64 kClips = 1000000;
     constexpr int kReads = 2000;
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const qint64 category = store.categories().insertCategory(0, QStringLiteral("Nimbrelle"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 
@@ -10,7 +11,7 @@
 inline void fillStore(const QString &folder, qint64 total, qint64 inDefault)
 {
     using namespace nim;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(folder);
     store.schema().PrepareSchema();
     const CategoriesTable::SpecialCategories ids = store.categories().bootstrapCategories();

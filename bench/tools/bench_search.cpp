@@ -1,5 +1,6 @@
 // A text search in a store whose clips hold a word in 1 % of them: with the text index (mode 1), reading every
 // clip (mode 2), and the background build of the index for a store written without it (mode 3).
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 #include "store/TextIndexBuilder.h"
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
     const QString folder = kept.isEmpty() ? temporary.path() : kept;
     const bool reuse = !kept.isEmpty() && QFile::exists(QDir(kept).filePath(QLatin1String(ClipStore::kFileName)));
     constexpr int kMode = NIM_BENCH_MODE;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     if (!reuse) {
         QDir().mkpath(folder);
         store.open(folder);

@@ -2,6 +2,7 @@
 // that state as at every start.
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
 #include "views/CategoryTree.h"
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     {

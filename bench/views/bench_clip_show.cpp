@@ -175,7 +175,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const qint64 category = store.categories().bootstrapCategories().defaultId;

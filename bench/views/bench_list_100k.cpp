@@ -3,6 +3,7 @@
 // definition BENCH_LINE picks the line printed.
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipDate.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
@@ -91,7 +92,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const CategoriesTable::SpecialCategories special = store.categories().bootstrapCategories();

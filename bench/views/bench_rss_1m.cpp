@@ -4,6 +4,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "richtext/PictureBuffer.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipDate.h"
 #include "store/ClipStore.h"
 #include "store/Settings.h"
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dir.path());
     store.schema().PrepareSchema();
     const CategoriesTable::SpecialCategories special = store.categories().bootstrapCategories();

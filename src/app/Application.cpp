@@ -1,7 +1,7 @@
 #include "app/Application.h"
 #include "Version.h"
-#include "dialogs/ErrorGuard.h"
-#include "views/ThemeIcon.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/ThemeIcon.h"
 
 namespace nim {
 

@@ -1,6 +1,6 @@
 #include "app/CommandActions.h"
-#include "dialogs/ErrorGuard.h"
-#include "views/ThemeIcon.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/ThemeIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -35,7 +35,7 @@ struct ScriptSession::Private
         , desktop(false)
     {}
 
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     NoSecrets secrets;
     Settings settings;
     RuleEngine rules;

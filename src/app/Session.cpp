@@ -32,6 +32,7 @@ Session::Session(Platform &platform, UserSettings &userSettings, SecretStore &se
     : QObject(parent)
     , m_platform(platform)
     , m_userSettings(userSettings)
+    , m_store(&TextBuffer::plainTextOf)
     , m_settings(std::make_unique<Settings>(m_store, userSettings, secrets))
     , m_editCache(std::make_unique<TextBuffer>())
     , m_imageCache(std::make_unique<PictureBuffer>())

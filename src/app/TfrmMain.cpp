@@ -7,10 +7,7 @@
 #include "capture/CapturePipeline.h"
 #include "capture/ScreenCapture.h"
 #include "capture/SourceDetection.h"
-#include "dialogs/DialogPlacement.h"
-#include "dialogs/ErrorGuard.h"
 #include "dialogs/HelpWindow.h"
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/OptionsController.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmClipProps.h"
@@ -36,11 +33,14 @@
 #include "tools/ClipPrinting.h"
 #include "tools/ClipTransforms.h"
 #include "tools/TfrmFind.h"
+#include "uikit/DialogPlacement.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/MessageBoxes.h"
+#include "uikit/ThemeIcon.h"
 #include "views/CategoryNode.h"
 #include "views/CategoryTree.h"
 #include "views/ClipList.h"
 #include "views/ClipViewer.h"
-#include "views/ThemeIcon.h"
 #include "web/UrlLauncher.h"
 #include "web/WebPane.h"
 
@@ -853,7 +853,8 @@ void TfrmMain::mnuSMTPClick()
     };
     setup.dataDirectory = m_session->dataDirectory();
     setup.attachment = [this, type = clip->type] {
-        return writeClipAttachment(*m_viewer, type, m_session->dataDirectory());
+        return writeClipAttachment(*m_viewer->textEditor().document(), m_viewer->shownPicture(), type,
+                                   m_session->dataDirectory());
     };
     sendClipByEmail(*this, setup);
 }

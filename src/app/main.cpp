@@ -8,7 +8,6 @@
 #include "app/TfrmMain.h"
 #include "app/Translations.h"
 #include "app/UnixSignalWatcher.h"
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmSplash.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopSecretStore.h"
@@ -18,6 +17,7 @@
 #include "store/DataDirectory.h"
 #include "store/DbError.h"
 #include "store/SettingsKeys.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QDir>
 #include <QFile>

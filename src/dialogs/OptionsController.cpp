@@ -1,9 +1,9 @@
 #include "dialogs/OptionsController.h"
-#include "dialogs/DialogPlacement.h"
 #include "dialogs/TfrmSettings.h"
 #include "store/ClipStore.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
+#include "uikit/DialogPlacement.h"
 
 #include <QScopeGuard>
 

@@ -1,6 +1,6 @@
 #include "dialogs/TfrmAbout.h"
 #include "Version.h"
-#include "dialogs/DialogPlacement.h"
+#include "uikit/DialogPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "dialogs/TfrmClipProps.h"
 
 #include "Version.h"
-#include "dialogs/ErrorGuard.h"
-#include "dialogs/MessageBoxes.h"
 #include "recall/HotkeyText.h"
 #include "store/ClipStore.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "dialogs/TfrmNewRule.h"
 #include "capture/RuleEngine.h"
 #include "capture/RuleTable.h"
-#include "dialogs/ErrorGuard.h"
-#include "dialogs/MessageBoxes.h"
 #include "store/ClipStore.h"
 #include "store/SettingsKeys.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

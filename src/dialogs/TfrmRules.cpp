@@ -1,11 +1,11 @@
 #include "dialogs/TfrmRules.h"
 #include "capture/RuleEngine.h"
 #include "capture/RuleTable.h"
-#include "dialogs/ErrorGuard.h"
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/TfrmNewRule.h"
 #include "store/ClipStore.h"
 #include "store/SettingsKeys.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

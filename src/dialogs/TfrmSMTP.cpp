@@ -1,10 +1,10 @@
 #include "dialogs/TfrmSMTP.h"
 #include "Version.h"
-#include "dialogs/DialogPlacement.h"
-#include "dialogs/MessageBoxes.h"
 #include "mail/AddressHistory.h"
 #include "mail/MailAddress.h"
 #include "mail/MimeMessage.h"
+#include "uikit/DialogPlacement.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QDateTime>

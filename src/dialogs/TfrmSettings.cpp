@@ -1,13 +1,13 @@
 #include "dialogs/TfrmSettings.h"
 #include "Version.h"
 #include "capture/SoundPlayer.h"
-#include "dialogs/ErrorGuard.h"
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/SettingsFields.h"
 #include "platform/ProgramFiles.h"
 #include "store/ClipStore.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
+#include "uikit/ErrorGuard.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "dialogs/TfrmSrchRepAdv.h"
 #include "capture/RegexReplace.h"
-#include "dialogs/MessageBoxes.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

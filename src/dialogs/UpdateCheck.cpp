@@ -1,8 +1,8 @@
 #include "dialogs/UpdateCheck.h"
 #include "Version.h"
-#include "dialogs/MessageBoxes.h"
 #include "store/ClipStore.h"
 #include "store/SettingsKeys.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>

@@ -2,12 +2,12 @@
 
 #include "platform/BmpCodec.h"
 #include "richtext/RtfWriter.h"
-#include "tools/ClipPane.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QSaveFile>
-#include <QTextEdit>
+#include <QTextDocument>
 
 namespace nim {
 
@@ -17,13 +17,13 @@ QString productAddress()
     return QStringLiteral("https://github.com/nimbrelle/nimbrelle");
 }
 
-ClipAttachment writeClipAttachment(ClipPane &pane, const QString &clipType, const QString &dataDirectory)
+ClipAttachment writeClipAttachment(const QTextDocument &document, const QImage &picture, const QString &clipType,
+                                   const QString &dataDirectory)
 {
     ClipAttachment result;
     MailAttachment &file = result.attachment;
     const QString type = clipType.trimmed();
     if (type == u"Bitmap" || type == u"Metafile") {
-        const QImage picture = pane.shownPicture();
         if (picture.isNull()) {
             result.error = QCoreApplication::translate("nim::ClipMail", "There is no picture to send.");
             return result;
@@ -34,7 +34,7 @@ ClipAttachment writeClipAttachment(ClipPane &pane, const QString &clipType, cons
     } else {
         file.fileName = QStringLiteral("clip.rtf");
         file.mediaType = "application/rtf";
-        file.content = RtfWriter::write(*pane.textEditor().document());
+        file.content = RtfWriter::write(document);
     }
     QSaveFile out(QDir(dataDirectory).filePath(file.fileName));
     if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size() || !out.commit())

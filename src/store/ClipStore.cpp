@@ -12,8 +12,9 @@
 
 namespace nim {
 
-ClipStore::ClipStore()
-    : m_settings(m_db)
+ClipStore::ClipStore(TextIndex::PlainTextOf plainTextOf)
+    : m_textIndex(m_db, std::move(plainTextOf))
+    , m_settings(m_db)
     , m_schema(m_db, m_settings, m_textIndex)
     , m_clips(m_db, m_textIndex)
     , m_treeState(m_db)
@@ -126,8 +127,8 @@ QString ClipStore::relocationProblem(const QString &folder) const
 
 void ClipStore::startTextIndexBuild()
 {
-    if (m_db.isOpen() && m_textIndex.available() && !m_textIndex.buildProgress().finished)
-        m_textIndexBuilder.start(databasePath(), 500);
+    if (m_db.isOpen() && m_textIndex.available() && m_textIndex.canIndex() && !m_textIndex.buildProgress().finished)
+        m_textIndexBuilder.start(databasePath(), m_textIndex.plainTextOf(), 500);
 }
 
 ClipStore::RelocateResult ClipStore::RelocateStore(const QString &folder, UserSettings *rememberIn)

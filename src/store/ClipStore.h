@@ -25,7 +25,11 @@ class ClipStore
 public:
     static constexpr const char *kFileName = "nimbrelle.db3";
 
-    ClipStore();
+    /// `plainTextOf` turns stored text-like content into the plain text the search index holds: the program
+    /// and everything else that writes clips pass the rich-text engine's reader (TextBuffer::plainTextOf).
+    /// Without it the store indexes nothing itself (see TextIndex): what it writes stays pending for the next
+    /// store that has a reader, and searches read those clips meanwhile.
+    explicit ClipStore(TextIndex::PlainTextOf plainTextOf = {});
     ClipStore(const ClipStore &) = delete;
     ClipStore &operator=(const ClipStore &) = delete;
 
@@ -71,8 +75,9 @@ public:
     Schema &schema() { return m_schema; }
     /// The plain-text index of the clips' content (kept in step by the clip writes).
     TextIndex &textIndex() { return m_textIndex; }
-    /// Starts indexing, in the background, the clips stored before the index existed (when any are left).
-    /// The build stops when the store closes or moves, and resumes at the next start.
+    /// Starts indexing, in the background, the clips stored before the index existed (when any are left and
+    /// the store has a plain-text reader). The build stops when the store closes or moves, and resumes at the
+    /// next start.
     void startTextIndexBuild();
     TextIndexBuilder &textIndexBuilder() { return m_textIndexBuilder; }
 
@@ -87,7 +92,7 @@ private:
     QString m_dataDirectory;
     int m_busyTimeoutMs = 2000;
 
-    TextIndex m_textIndex{m_db};
+    TextIndex m_textIndex;
     TextIndexBuilder m_textIndexBuilder;
     SettingsTable m_settings;
     Schema m_schema;

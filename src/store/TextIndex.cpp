@@ -4,8 +4,6 @@
 #include "store/Database.h"
 #include "store/DbError.h"
 
-#include "richtext/TextBuffer.h"
-
 #include <algorithm>
 
 namespace nim {
@@ -62,7 +60,8 @@ struct Prepared
     bool large = false;
 };
 
-Prepared prepareClip(qint64 clipId, const QString &type, qint64 length, const QByteArray &content)
+Prepared prepareClip(const TextIndex &index, qint64 clipId, const QString &type, qint64 length,
+                     const QByteArray &content)
 {
     Prepared prepared;
     prepared.clipId = clipId;
@@ -73,7 +72,7 @@ Prepared prepareClip(qint64 clipId, const QString &type, qint64 length, const QB
         return prepared;
     }
     prepared.content = content;
-    prepared.folded = TextIndex::fold(TextIndex::searchableText(type, content));
+    prepared.folded = TextIndex::fold(index.searchableText(type, content));
     prepared.large = prepared.folded.size() > TextIndex::kLargeText;
     if (prepared.large)
         prepared.folded.clear();
@@ -82,8 +81,9 @@ Prepared prepareClip(qint64 clipId, const QString &type, qint64 length, const QB
 
 } // namespace
 
-TextIndex::TextIndex(Database &db)
+TextIndex::TextIndex(Database &db, PlainTextOf plainTextOf)
     : m_db(db)
+    , m_plainTextOf(std::move(plainTextOf))
 {}
 
 QString TextIndex::fold(QString text)
@@ -95,11 +95,11 @@ QString TextIndex::fold(QString text)
     return text;
 }
 
-QString TextIndex::searchableText(const QString &type, const QByteArray &content)
+QString TextIndex::searchableText(const QString &type, const QByteArray &content) const
 {
-    if (isPictureType(type))
+    if (isPictureType(type) || !m_plainTextOf)
         return {};
-    return TextBuffer::plainTextOf(content);
+    return m_plainTextOf(content);
 }
 
 void TextIndex::prepare()
@@ -138,9 +138,10 @@ void TextIndex::prepare()
 
 void TextIndex::indexClip(qint64 clipId, const QString &type, const QByteArray &content)
 {
-    if (!m_available)
+    // Without a plain-text reader the clip stays pending, as the triggers marked it.
+    if (!m_available || !canIndex())
         return;
-    const Prepared prepared = prepareClip(clipId, type, content.size(), content);
+    const Prepared prepared = prepareClip(*this, clipId, type, content.size(), content);
     Transaction transaction(m_db);
     if (prepared.large) {
         Statement remove(m_db, u"DELETE FROM CLIPTEXT WHERE rowid = ?");
@@ -270,6 +271,8 @@ TextIndex::BuildProgress TextIndex::buildProgress()
 
 TextIndex::BuildProgress TextIndex::buildBatch(int count)
 {
+    if (!canIndex())
+        return buildProgress();
     const qint64 builtTo = stateValue(kBuiltTo);
     const qint64 buildEnd = stateValue(kBuildEnd);
 
@@ -289,7 +292,7 @@ TextIndex::BuildProgress TextIndex::buildBatch(int count)
             if (id == lastInRange)
                 continue; // a second content row: the first one counts, as for ReadBlob
             lastInRange = id;
-            batch.append(prepareClip(id, range.text(1), range.int64(2), range.blob(3)));
+            batch.append(prepareClip(*this, id, range.text(1), range.int64(2), range.blob(3)));
         }
         Statement pending(m_db, u"SELECT p.ClipID, c.Type, length(b.ITEM), "
                                 u"CASE WHEN length(b.ITEM) <= ?1 THEN b.ITEM END FROM CLIPTEXT_PENDING p "
@@ -302,7 +305,7 @@ TextIndex::BuildProgress TextIndex::buildBatch(int count)
             if (id == lastPending)
                 continue;
             lastPending = id;
-            batch.append(prepareClip(id, pending.text(1), pending.int64(2), pending.blob(3)));
+            batch.append(prepareClip(*this, id, pending.text(1), pending.int64(2), pending.blob(3)));
         }
     }
 

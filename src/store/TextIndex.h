@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace nim {
@@ -29,12 +30,23 @@ public:
     /// looked for in the indexed texts one by one.
     static constexpr qsizetype kMinTrigramQuery = 3;
 
-    explicit TextIndex(Database &db);
+    /// Turns the stored content of a text-like clip into its plain text (paragraphs separated by "\n"). The
+    /// store does not read rich text itself: whoever opens it for writing passes the rich-text engine's reader
+    /// (TextBuffer::plainTextOf).
+    using PlainTextOf = std::function<QString(const QByteArray &content)>;
+
+    /// Without `plainTextOf` this connection indexes nothing: the clips it writes stay pending (the triggers
+    /// mark them) until a connection that has a reader indexes them, and searches read them meanwhile.
+    explicit TextIndex(Database &db, PlainTextOf plainTextOf = {});
 
     /// The folding of searches: only the letters a to z become capitals; everything else stays.
     static QString fold(QString text);
-    /// The text a search looks in for stored content of a clip of type `type`: empty for pictures.
-    static QString searchableText(const QString &type, const QByteArray &content);
+    /// The text a search looks in for stored content of a clip of type `type`: empty for pictures (and for
+    /// everything on a connection without a plain-text reader).
+    QString searchableText(const QString &type, const QByteArray &content) const;
+    /// Whether this connection indexes what it writes (it was given a plain-text reader).
+    bool canIndex() const { return bool(m_plainTextOf); }
+    const PlainTextOf &plainTextOf() const { return m_plainTextOf; }
 
     /// Creates the index tables and triggers when missing. Without the engine's full-text module the index
     /// stays unavailable and searches scan.
@@ -69,7 +81,8 @@ public:
         bool finished = false;
     };
     /// Indexes up to `count` clips of the build range and pending clips in one short write transaction, on
-    /// this connection (the builder's own). Content is read and parsed before the write lock is taken.
+    /// this connection (the builder's own). Content is read and parsed before the write lock is taken. Does
+    /// nothing without a plain-text reader.
     BuildProgress buildBatch(int count);
     /// How far the build has come.
     BuildProgress buildProgress();
@@ -80,6 +93,7 @@ private:
     void setStateValue(const QString &name, qint64 value);
 
     Database &m_db;
+    PlainTextOf m_plainTextOf;
     bool m_available = false;
 };
 

@@ -30,13 +30,15 @@ bool TextIndexBuilder::isRunning() const
     return m_thread && m_thread->isRunning();
 }
 
-void TextIndexBuilder::start(const QString &databasePath, int batchSize)
+void TextIndexBuilder::start(const QString &databasePath, TextIndex::PlainTextOf plainTextOf, int batchSize)
 {
     if (isRunning())
         return;
     stop();
     m_stop = false;
-    m_thread = QThread::create([this, databasePath, batchSize] { run(databasePath, batchSize); });
+    m_thread = QThread::create([this, databasePath, plainTextOf = std::move(plainTextOf), batchSize] {
+        run(databasePath, plainTextOf, batchSize);
+    });
     m_thread->setObjectName(QStringLiteral("TextIndexBuilder"));
     m_thread->start(QThread::LowPriority);
 }
@@ -51,12 +53,12 @@ void TextIndexBuilder::stop()
     m_thread = nullptr;
 }
 
-void TextIndexBuilder::run(const QString &databasePath, int batchSize)
+void TextIndexBuilder::run(const QString &databasePath, const TextIndex::PlainTextOf &plainTextOf, int batchSize)
 {
     try {
         Database db;
         db.open(databasePath, Database::OpenMode::ReadWrite, 1000);
-        TextIndex index(db);
+        TextIndex index(db, plainTextOf);
         int busy = 0;
         while (!m_stop) {
             TextIndex::BuildProgress progress;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TextIndex.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,8 +24,9 @@ public:
     explicit TextIndexBuilder(QObject *parent = nullptr);
     ~TextIndexBuilder() override;
 
-    /// Starts building the index of the database file at `databasePath`; nothing happens when it runs.
-    void start(const QString &databasePath, int batchSize = 200);
+    /// Starts building the index of the database file at `databasePath`, reading text with `plainTextOf`;
+    /// nothing happens when it runs.
+    void start(const QString &databasePath, TextIndex::PlainTextOf plainTextOf, int batchSize = 200);
     /// Stops after the batch under way and waits for the thread; safe to call when not running.
     void stop();
     bool isRunning() const;
@@ -37,7 +40,7 @@ signals:
     void failed(const QString &message);
 
 private:
-    void run(const QString &databasePath, int batchSize);
+    void run(const QString &databasePath, const TextIndex::PlainTextOf &plainTextOf, int batchSize);
 
     QThread *m_thread = nullptr;
     std::atomic_bool m_stop{false};

@@ -1,5 +1,6 @@
 #include "tools/ClipSearch.h"
 
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/TextIndex.h"
 
@@ -85,7 +86,7 @@ QList<Clip> ClipSearch::findText(const Query &query, bool useIndex, const Progre
         if (progress)
             progress(++row);
         // Pictures were left out already; a clip without content reads as an empty text.
-        const QString text = TextIndex::searchableText(QString(), table.ReadBlob(id));
+        const QString text = TextBuffer::plainTextOf(table.ReadBlob(id));
         if (TextIndex::fold(text).contains(needle))
             ids.append(id);
     }

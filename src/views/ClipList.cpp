@@ -1,8 +1,8 @@
 #include "views/ClipList.h"
-#include "dialogs/ErrorGuard.h"
 #include "store/ClipStore.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
+#include "uikit/ErrorGuard.h"
 #include "views/ClipListModel.h"
 #include "views/ClipThumbnails.h"
 

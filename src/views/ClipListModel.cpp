@@ -1,6 +1,6 @@
 #include "views/ClipListModel.h"
 #include "recall/HotkeyText.h"
-#include "views/ThemeIcon.h"
+#include "uikit/ThemeIcon.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,5 +1,5 @@
 #include "views/EditBar.h"
-#include "views/ThemeIcon.h"
+#include "uikit/ThemeIcon.h"
 
 #include <QAction>
 #include <QFontComboBox>

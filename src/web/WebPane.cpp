@@ -1,6 +1,6 @@
 #include "web/WebPane.h"
 #include "Version.h"
-#include "views/ThemeIcon.h"
+#include "uikit/ThemeIcon.h"
 #include "web/WebHistory.h"
 #include "web/WelcomePage.h"
 

@@ -1,7 +1,7 @@
 #include "app/Application.h"
-#include "dialogs/ErrorGuard.h"
 #include "store/DbError.h"
 #include "support/FakeMessageBoxes.h"
+#include "uikit/ErrorGuard.h"
 
 #include <QRegularExpression>
 #include <QTest>

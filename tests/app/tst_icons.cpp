@@ -3,7 +3,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
 #include "support/FakeMessageBoxes.h"
-#include "views/ThemeIcon.h"
+#include "uikit/ThemeIcon.h"
 
 #include <QAction>
 #include <QDir>

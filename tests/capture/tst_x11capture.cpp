@@ -103,7 +103,7 @@ void TestX11Capture::initTestCase()
 void TestX11Capture::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<ClipStore>();
+    m_store = std::make_unique<ClipStore>(&TextBuffer::plainTextOf);
     m_store->open(m_dir->path());
     m_store->schema().PrepareSchema();
     m_settings = std::make_unique<Settings>(*m_store, m_userSettings, m_secrets);
@@ -406,7 +406,7 @@ void TestX11Capture::programCapturesAndSurvivesKill()
     QVERIFY(program.waitForFinished(5000));
     QVERIFY(flood.waitForFinished(10000));
 
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(dataDir);
     Database db = test::openSideConnection(store);
     Statement check = db.prepare(u"PRAGMA integrity_check");

@@ -86,7 +86,7 @@ void TestX11Keeping::initTestCase()
 void TestX11Keeping::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<ClipStore>();
+    m_store = std::make_unique<ClipStore>(&TextBuffer::plainTextOf);
     m_store->open(m_dir->path());
     m_store->schema().PrepareSchema();
     m_settings = std::make_unique<Settings>(*m_store, m_userSettings, m_secrets);

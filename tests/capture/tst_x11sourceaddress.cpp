@@ -121,7 +121,7 @@ void TestX11SourceAddress::initTestCase()
 void TestX11SourceAddress::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<ClipStore>();
+    m_store = std::make_unique<ClipStore>(&TextBuffer::plainTextOf);
     m_store->open(m_dir->path());
     m_store->schema().PrepareSchema();
     setting::kAltIE.write(*m_store, QStringLiteral("Test Browser"));

@@ -1,11 +1,11 @@
-#include "dialogs/DialogPlacement.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/TfrmAbout.h"
-#include "dialogs/TfrmCatProps.h"
 #include "dialogs/TfrmSplash.h"
 #include "dialogs/UpdateCheck.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TempStore.h"
+#include "uikit/DialogPlacement.h"
+#include "views/TfrmCatProps.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

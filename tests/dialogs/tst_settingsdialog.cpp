@@ -3,6 +3,7 @@
 #include "dialogs/SettingsFields.h"
 #include "dialogs/TfrmSettings.h"
 #include "platform/ProgramFiles.h"
+#include "richtext/TextBuffer.h"
 #include "store/Maintenance.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/StoreFixture.h"
@@ -724,7 +725,7 @@ void TestSettingsDialog::relocationRefusals()
     QString folder = place.path();
     QByteArray otherStore;
     if (kind == QLatin1String("store")) {
-        ClipStore other;
+        ClipStore other{&TextBuffer::plainTextOf};
         other.open(folder);
         other.schema().PrepareSchema();
         other.close();

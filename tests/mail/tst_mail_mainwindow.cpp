@@ -6,6 +6,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Schema.h"
 #include "support/FakeMessageBoxes.h"
@@ -45,7 +46,7 @@ private:
     void start(const QList<std::pair<QString, QString>> &settings)
     {
         {
-            ClipStore store;
+            ClipStore store{&TextBuffer::plainTextOf};
             store.open(m_dir.path());
             store.schema().PrepareSchema();
             for (const auto &[key, value] : settings)

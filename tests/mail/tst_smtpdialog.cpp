@@ -50,7 +50,8 @@ private:
         };
         setup.dataDirectory = m_data->path();
         setup.attachment = [this, clipType] {
-            return writeClipAttachment(m_pane, clipType, m_data->path());
+            return writeClipAttachment(*m_pane.textEditor().document(), m_pane.shownPicture(), clipType,
+                                       m_data->path());
         };
         auto dialog = std::make_unique<TfrmSMTP>(setup);
         SmtpOptions options;

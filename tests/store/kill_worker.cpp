@@ -10,6 +10,7 @@
 //   add ID       clip ID and its content are committed
 //   gone ID...   the next step may delete these clips
 #include "platform/desktop/DesktopUserSettings.h"
+#include "richtext/TextBuffer.h"
 #include "store/CategoriesTable.h"
 #include "store/ClipStore.h"
 #include "store/ClipsTable.h"
@@ -110,7 +111,7 @@ int work(const QString &operation)
             ids.append(2 * qint64(i) + 5);
         sayIds("add", ids);
         say("ready");
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(dataDir());
         store.schema().PrepareSchema();
         say("upgraded");
@@ -119,7 +120,7 @@ int work(const QString &operation)
     }
 
     DesktopUserSettings userSettings;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     if (operation == QLatin1String("relocate")) {
         DataDirectoryInputs inputs;
         inputs.programFolder = g_root;
@@ -217,7 +218,7 @@ int check()
     const QString directory = remembered ? ChooseDataDirectory(userSettings, inputs).path : dataDir();
     say("dir " + directory.toUtf8());
 
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(directory);
     store.schema().PrepareSchema();
     store.categories().bootstrapCategories();

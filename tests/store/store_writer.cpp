@@ -1,5 +1,6 @@
 // Helper for tst_crashsafety: stores clips into the data directory given as argument as fast as it can, and
 // prints the id of every clip once it is committed, until it is killed.
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 
 #include <cstdio>
@@ -10,7 +11,7 @@ int main(int argc, char **argv)
 {
     if (argc < 2)
         return 2;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(QString::fromLocal8Bit(argv[1]));
     store.schema().PrepareSchema();
     for (qint64 i = 0;; ++i) {

@@ -1,6 +1,7 @@
 // Stores the program cannot use as they are: a folder nobody may write in, a file-size limit reached in the
 // middle of a capture, a file cut short, a log left behind by a crash. Each gives an error that names the
 // file, leaves the file as it was, and capture works again once the cause is gone.
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/ClipsTable.h"
 #include "store/DbError.h"
@@ -35,7 +36,7 @@ qint64 capture(ClipStore &store, const QByteArray &content)
 /// A store with a few clips, closed again; returns their ids.
 QList<qint64> makeStore(const QString &folder)
 {
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
     store.open(folder);
     store.schema().PrepareSchema();
     QList<qint64> ids;
@@ -126,7 +127,7 @@ private slots:
                 QSKIP("cannot make a folder read-only here (chattr needs root and a file system that has it)");
             if (kind == QLatin1String("truncated"))
                 locked.release();
-            ClipStore store;
+            ClipStore store{&TextBuffer::plainTextOf};
             try {
                 store.open(folder, 200);
                 store.schema().PrepareSchema();
@@ -149,7 +150,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(whole);
         }
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(folder);
         store.schema().PrepareSchema();
         for (const qint64 id : std::as_const(ids))
@@ -163,7 +164,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QList<qint64> ids = makeStore(dir.path());
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(dir.path());
         store.schema().PrepareSchema();
 
@@ -219,7 +220,7 @@ private slots:
         }
         const QByteArray before = test::fileDigest(path);
 
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(dir.path());
         try {
             store.schema().PrepareSchema();
@@ -238,7 +239,7 @@ private slots:
         // A copy of the file and its write-ahead log taken while the store is open is what a crash leaves.
         QTemporaryDir dir;
         QTemporaryDir crashed;
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(dir.path());
         store.schema().PrepareSchema();
         QList<qint64> ids;
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(QFile::copy(store.databasePath(), crashed.filePath(QStringLiteral("nimbrelle.db3"))));
         QVERIFY(QFile::copy(wal, crashed.filePath(QStringLiteral("nimbrelle.db3-wal"))));
 
-        ClipStore next;
+        ClipStore next{&TextBuffer::plainTextOf};
         next.open(crashed.path());
         next.schema().PrepareSchema();
         for (int i = 0; i < ids.size(); ++i)

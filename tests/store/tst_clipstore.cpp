@@ -1,3 +1,4 @@
+#include "richtext/TextBuffer.h"
 #include "support/TempStore.h"
 
 #include "platform/fake/FakeUserSettings.h"
@@ -189,7 +190,7 @@ private slots:
     {
         QTemporaryDir dir;
         buildOldLayoutFile(dir.filePath(QStringLiteral("nimbrelle.db3")));
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(dir.path());
         QVERIFY(store.schema().hasOldLayout());
         QStringList lines;
@@ -483,7 +484,7 @@ private slots:
         QTemporaryDir copy;
         QVERIFY(
             QFile::copy(newFolder + QStringLiteral("/nimbrelle.db3"), copy.filePath(QStringLiteral("nimbrelle.db3"))));
-        ClipStore reopened;
+        ClipStore reopened{&TextBuffer::plainTextOf};
         reopened.open(copy.path());
         QCOMPARE(reopened.clips().ReadBlob(id), QByteArray("payload"));
     }
@@ -602,7 +603,7 @@ private slots:
             writeFile(path, QByteArray("These are my notes, not a database.\n").repeated(200));
         } else {
             {
-                ClipStore store;
+                ClipStore store{&TextBuffer::plainTextOf};
                 store.open(dir.path());
                 store.schema().PrepareSchema();
                 store.WriteSetting(QStringLiteral("Mine"), QStringLiteral("precious"));
@@ -618,7 +619,7 @@ private slots:
         const QByteArray before = test::fileDigest(path);
         const qint64 sizeBefore = QFileInfo(path).size();
 
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         try {
             store.open(dir.path(), 200);
             store.schema().PrepareSchema();
@@ -634,7 +635,7 @@ private slots:
         QCOMPARE(test::fileDigest(path), before);
         if (kind != QLatin1String("garbage")) {
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            ClipStore again;
+            ClipStore again{&TextBuffer::plainTextOf};
             again.open(dir.path());
             QCOMPARE(again.ReadSetting(QStringLiteral("Mine")), QStringLiteral("precious"));
         }
@@ -644,7 +645,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("afile")), "x");
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         const QString folder = dir.filePath(QStringLiteral("afile/sub"));
         try {
             store.open(folder);

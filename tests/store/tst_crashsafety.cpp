@@ -1,5 +1,6 @@
 // A store killed with SIGKILL in the middle of captures: the file passes the integrity check and keeps every
 // clip that was committed, each with its whole content.
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "support/TempStore.h"
 
@@ -43,7 +44,7 @@ private slots:
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
         lastCommitted = qMax(lastCommitted, 0);
 
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(dir.path());
         Database db = test::openSideConnection(store);
         Statement check(db, u"PRAGMA integrity_check");

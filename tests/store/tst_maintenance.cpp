@@ -1,3 +1,4 @@
+#include "richtext/TextBuffer.h"
 #include "support/TempStore.h"
 
 #include "store/Maintenance.h"
@@ -231,7 +232,7 @@ private slots:
                  QStringList({QStringLiteral("nimbrelle.db3")}));
         QTemporaryDir copyDir;
         QVERIFY(QFile::copy(newest, copyDir.filePath(QStringLiteral("nimbrelle.db3"))));
-        ClipStore copy;
+        ClipStore copy{&TextBuffer::plainTextOf};
         copy.open(copyDir.path());
         QCOMPARE(copy.clips().clipCount(1), 5);
         QCOMPARE(copy.clips().ReadBlob(5), QByteArray("clip 4"));
@@ -262,7 +263,7 @@ private slots:
         QCOMPARE(t.store.ReadSetting(QStringLiteral("BakFiles")),
                  first + QStringLiteral("\r\n") + next + QStringLiteral("\r\n"));
         QVERIFY(QFileInfo::exists(t.dir.path() + first + QStringLiteral("/nimbrelle.db3")));
-        ClipStore copy;
+        ClipStore copy{&TextBuffer::plainTextOf};
         copy.open(t.dir.path() + first);
         QCOMPARE(copy.clips().clipCount(1), 1); // the second copy replaced the first
     }

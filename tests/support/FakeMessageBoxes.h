@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/MessageBoxes.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QList>
 #include <QString>

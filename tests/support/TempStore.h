@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 
@@ -25,7 +26,7 @@ inline Database openSideConnection(const ClipStore &store)
 struct TempStore
 {
     QTemporaryDir dir;
-    ClipStore store;
+    ClipStore store{&TextBuffer::plainTextOf};
 
     TempStore()
     {

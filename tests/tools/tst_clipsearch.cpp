@@ -70,7 +70,7 @@ void forgetIndex(TempStore &temp)
 void buildAll(TempStore &temp)
 {
     Database db = openSideConnection(temp.store);
-    TextIndex builder(db);
+    TextIndex builder(db, &TextBuffer::plainTextOf);
     for (int guard = 0; guard < 10'000 && !builder.buildBatch(50).finished; ++guard) {
     }
     QVERIFY(temp.store.textIndex().coverage().complete());
@@ -91,7 +91,7 @@ void bringIndexTo(TempStore &temp, IndexState state)
     forgetIndex(temp);
     if (state == IndexState::HalfBuilt) {
         Database db = openSideConnection(temp.store);
-        TextIndex builder(db);
+        TextIndex builder(db, &TextBuffer::plainTextOf);
         const TextIndex::BuildProgress progress = builder.buildBatch(3);
         QVERIFY(!progress.finished);
         QVERIFY(progress.done > 0);
@@ -299,7 +299,7 @@ private slots:
                 const QByteArray content = kind == 2 ? text.toUtf8() : richText(text);
                 const qint64 category = 1 + random.bounded(3);
                 const qint64 id = clips.insertClipWithContent(row(category, QString::number(i), type), content);
-                reference.append({id, category, TextIndex::fold(TextIndex::searchableText(type, content))});
+                reference.append({id, category, TextIndex::fold(temp.store.textIndex().searchableText(type, content))});
             }
             transaction.commit();
         }
@@ -347,7 +347,7 @@ private slots:
         forgetIndex(temp);
         {
             Database db = openSideConnection(temp.store);
-            TextIndex builder(db);
+            TextIndex builder(db, &TextBuffer::plainTextOf);
             for (int i = 0; i < 5; ++i)
                 builder.buildBatch(200);
         }
@@ -366,7 +366,7 @@ private slots:
         {
             // A build stopped after a few batches (the program ended)...
             Database db = openSideConnection(temp.store);
-            TextIndex builder(db);
+            TextIndex builder(db, &TextBuffer::plainTextOf);
             builder.buildBatch(100);
             builder.buildBatch(100);
         }

@@ -1,4 +1,5 @@
 #include "richtext/RtfReader.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "tools/ClipFind.h"
 #include "tools/ClipTransforms.h"
@@ -81,7 +82,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    ClipStore m_store;
+    ClipStore m_store{&TextBuffer::plainTextOf};
     std::unique_ptr<TestPane> m_pane;
     std::unique_ptr<ClipTransforms> m_transforms;
     std::unique_ptr<ClipFind> m_find;

@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 #include "app/TfrmMain.h"
-#include "dialogs/TfrmCatProps.h"
-#include "dialogs/TfrmCategoryName.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
@@ -10,6 +8,8 @@
 #include "support/FakeMessageBoxes.h"
 #include "views/CategoryTree.h"
 #include "views/CategoryTreeState.h"
+#include "views/TfrmCatProps.h"
+#include "views/TfrmCategoryName.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -510,7 +510,7 @@ void TestCategoryTree::damagedStateRebuildsFromRows()
     m_window->FormCloseQuery();
     m_window.reset();
     {
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(m_dir.path());
         store.treeState().save(blob);
     }
@@ -552,7 +552,7 @@ void TestCategoryTree::staleDefaultRebuilds()
     m_window->FormCloseQuery();
     m_window.reset();
     {
-        ClipStore store;
+        ClipStore store{&TextBuffer::plainTextOf};
         store.open(m_dir.path());
         store.categories().deleteCategory(kDefault);
     }

@@ -1,5 +1,6 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
+#include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
 #include "store/Database.h"
 #include "store/Settings.h"
@@ -81,7 +82,7 @@ private:
 
 void TestClipList::init()
 {
-    m_store = std::make_unique<ClipStore>();
+    m_store = std::make_unique<ClipStore>(&TextBuffer::plainTextOf);
     m_store->open(m_dir.path());
     m_store->schema().PrepareSchema();
     const CategoriesTable::SpecialCategories special = m_store->categories().bootstrapCategories();

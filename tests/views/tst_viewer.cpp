@@ -111,7 +111,7 @@ private:
     EditBar *editBar() const { return m_viewer->widget()->findChild<EditBar *>(QStringLiteral("EditBar")); }
 
     QTemporaryDir m_dir;
-    ClipStore m_store;
+    ClipStore m_store{&TextBuffer::plainTextOf};
     FakeUserSettings m_userSettings;
     FakeSecretStore m_secrets;
     FakeClipboard m_clipboard;

@@ -1,5 +1,5 @@
-#include "dialogs/TfrmCategoryName.h"
-#include "dialogs/MessageBoxes.h"
+#include "views/TfrmCategoryName.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

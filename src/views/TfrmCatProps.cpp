@@ -1,4 +1,4 @@
-#include "dialogs/TfrmCatProps.h"
+#include "views/TfrmCatProps.h"
 #include "store/Maintenance.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "dialogs/ErrorGuard.h"
+#include "uikit/ErrorGuard.h"
 #include "Version.h"
-#include "dialogs/MessageBoxes.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "dialogs/MessageBoxes.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QMessageBox>
 

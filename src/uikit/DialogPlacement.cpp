@@ -1,4 +1,4 @@
-#include "dialogs/DialogPlacement.h"
+#include "uikit/DialogPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "views/ThemeIcon.h"
+#include "uikit/ThemeIcon.h"
 
 #include <QFile>
 #include <QString>
