@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 
 #include <atomic>
@@ -85,9 +86,15 @@ QDBusMessage AtspiBus::call(const AtspiObject &object, const QString &interface,
 {
     if (object.isNull())
         return {};
-    QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path.path(), interface, method);
-    message.setArguments(arguments);
-    return m_connection.call(message, QDBus::Block, m_timeoutMs);
+    return m_connection.call(message(object, interface, method, arguments), QDBus::Block, m_timeoutMs);
+}
+
+QDBusMessage AtspiBus::message(const AtspiObject &object, const QString &interface, const QString &method,
+                               const QVariantList &arguments) const
+{
+    QDBusMessage result = QDBusMessage::createMethodCall(object.service, object.path.path(), interface, method);
+    result.setArguments(arguments);
+    return result;
 }
 
 QVariant AtspiBus::property(const AtspiObject &object, const QString &interface, const QString &property)
@@ -119,35 +126,74 @@ QList<AtspiObject> AtspiBus::children(const AtspiObject &object)
     return result;
 }
 
-QString AtspiBus::name(const AtspiObject &object)
-{
-    return property(object, kAccessible, QStringLiteral("Name")).toString();
-}
-
-quint32 AtspiBus::role(const AtspiObject &object)
-{
-    const QDBusMessage reply = call(object, kAccessible, QStringLiteral("GetRole"));
-    return answered(reply) ? reply.arguments().constFirst().toUInt() : 0;
-}
-
-bool AtspiBus::hasState(const AtspiObject &object, AtspiState state)
-{
-    const QDBusMessage reply = call(object, kAccessible, QStringLiteral("GetState"));
-    if (!answered(reply))
-        return false;
-    // Two words of 32 bits, one bit for each state.
-    const auto words = qdbus_cast<QList<uint>>(reply.arguments().constFirst());
-    const int bit = int(state);
-    return bit / 32 < words.size() && (words.at(bit / 32) >> (bit % 32)) & 1u;
-}
-
-qint64 AtspiBus::processId(const AtspiObject &object)
+QList<qint64> AtspiBus::processIds(const QList<AtspiObject> &objects)
 {
     const AtspiObject bus{QStringLiteral("org.freedesktop.DBus"),
                           QDBusObjectPath(QStringLiteral("/org/freedesktop/DBus"))};
-    const QDBusMessage reply = call(bus, QStringLiteral("org.freedesktop.DBus"),
-                                    QStringLiteral("GetConnectionUnixProcessID"), {object.service});
-    return answered(reply) ? qint64(reply.arguments().constFirst().toUInt()) : 0;
+    QList<QDBusPendingCall> pending;
+    for (const AtspiObject &object : objects) {
+        pending.append(m_connection.asyncCall(message(bus, QStringLiteral("org.freedesktop.DBus"),
+                                                      QStringLiteral("GetConnectionUnixProcessID"), {object.service}),
+                                              m_timeoutMs));
+    }
+    QList<qint64> result;
+    for (QDBusPendingCall &call : pending) {
+        call.waitForFinished();
+        const QDBusMessage reply = call.reply();
+        result.append(answered(reply) ? qint64(reply.arguments().constFirst().toUInt()) : 0);
+    }
+    return result;
+}
+
+QList<AtspiFacts> AtspiBus::facts(const QList<AtspiObject> &objects, int ask)
+{
+    struct Questions
+    {
+        std::optional<QDBusPendingCall> states, role, name, interfaces;
+    };
+    const auto send = [&](const AtspiObject &object, const QString &interface, const QString &method,
+                          const QVariantList &arguments = {}) {
+        return std::optional<QDBusPendingCall>(
+            m_connection.asyncCall(message(object, interface, method, arguments), m_timeoutMs));
+    };
+    QList<Questions> questions(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const AtspiObject &object = objects.at(i);
+        if (object.isNull())
+            continue;
+        if (ask & AtspiFacts::States)
+            questions[i].states = send(object, kAccessible, QStringLiteral("GetState"));
+        if (ask & AtspiFacts::Role)
+            questions[i].role = send(object, kAccessible, QStringLiteral("GetRole"));
+        if (ask & AtspiFacts::Name)
+            questions[i].name = send(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                     {kAccessible, QStringLiteral("Name")});
+        if (ask & AtspiFacts::Interfaces)
+            questions[i].interfaces = send(object, kAccessible, QStringLiteral("GetInterfaces"));
+    }
+    const auto replyOf = [](std::optional<QDBusPendingCall> &call) {
+        if (!call)
+            return QDBusMessage();
+        call->waitForFinished();
+        return call->reply();
+    };
+    QList<AtspiFacts> result(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        AtspiFacts &facts = result[i];
+        if (const QDBusMessage reply = replyOf(questions[i].states); answered(reply)) {
+            // Two words of 32 bits, one bit for each state.
+            const auto words = qdbus_cast<QList<uint>>(reply.arguments().constFirst());
+            for (qsizetype w = 0; w < qMin<qsizetype>(words.size(), 2); ++w)
+                facts.states |= quint64(words.at(w)) << (32 * w);
+        }
+        if (const QDBusMessage reply = replyOf(questions[i].role); answered(reply))
+            facts.role = reply.arguments().constFirst().toUInt();
+        if (const QDBusMessage reply = replyOf(questions[i].name); answered(reply))
+            facts.name = reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+        if (const QDBusMessage reply = replyOf(questions[i].interfaces); answered(reply))
+            facts.interfaces = reply.arguments().constFirst().toStringList();
+    }
+    return result;
 }
 
 bool AtspiBus::hasInterface(const AtspiObject &object, const QString &interface)

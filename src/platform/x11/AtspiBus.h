@@ -34,6 +34,24 @@ enum class AtspiState
 /// AT-SPI's role of the document a web browser shows.
 inline constexpr quint32 kAtspiRoleDocumentWeb = 95;
 
+/// What one object told about itself, as far as it was asked (see AtspiBus::facts).
+struct AtspiFacts
+{
+    enum Ask
+    {
+        States = 1,
+        Role = 2,
+        Name = 4,
+        Interfaces = 8,
+    };
+    quint64 states = 0; ///< one bit for each AtspiState that holds
+    quint32 role = 0;
+    QString name;
+    QStringList interfaces;
+
+    bool has(AtspiState state) const { return (states >> int(state)) & 1u; }
+};
+
 /// Our own connection to the accessibility bus (AT-SPI), spoken directly over D-Bus: no accessibility library
 /// and no GLib main loop take part, so nothing of it ever runs on another thread than the caller's. Every call
 /// blocks until the other program answers or the call's timeout ends, so it belongs on the accessibility
@@ -54,11 +72,12 @@ public:
     /// The desktop: its children are the programs on the bus.
     static AtspiObject desktop();
     QList<AtspiObject> children(const AtspiObject &object);
-    QString name(const AtspiObject &object);
-    quint32 role(const AtspiObject &object);
-    bool hasState(const AtspiObject &object, AtspiState state);
-    /// The process number of the program that offers `object` (0: unknown).
-    qint64 processId(const AtspiObject &object);
+    /// The process numbers of the programs that offer the objects (0: unknown), asked all at once.
+    QList<qint64> processIds(const QList<AtspiObject> &objects);
+    /// What the objects tell about themselves (`ask`: AtspiFacts::Ask values or-ed together). The questions to all
+    /// of them go out together: a walk waits about one round trip for them all, not one per object and question,
+    /// and a program that hangs costs one timeout.
+    QList<AtspiFacts> facts(const QList<AtspiObject> &objects, int ask);
     /// True when the object offers the interface (such as "org.a11y.atspi.Text").
     bool hasInterface(const AtspiObject &object, const QString &interface);
     /// The object's attributes (a web document's "DocURL" or "URI").
@@ -78,6 +97,8 @@ private:
 
     QDBusMessage call(const AtspiObject &object, const QString &interface, const QString &method,
                       const QVariantList &arguments = {});
+    QDBusMessage message(const AtspiObject &object, const QString &interface, const QString &method,
+                         const QVariantList &arguments = {}) const;
     QVariant property(const AtspiObject &object, const QString &interface, const QString &property);
 
     QDBusConnection m_connection;

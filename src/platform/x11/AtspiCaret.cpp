@@ -12,21 +12,27 @@ namespace {
 
 constexpr int kWalkBudgetMs = 1000;
 constexpr int kMaxNodes = 4000;
+/// How many objects are asked about at once: enough to save the waits, few enough to stop near the walk's limits.
+constexpr qsizetype kBatch = 32;
 
-/// Depth first through showing objects for the one with the keyboard focus.
-std::optional<AtspiObject> findFocused(AtspiBus &bus, const AtspiObject &node, int &budget, const QElapsedTimer &clock)
+/// Depth first through showing objects for the one with the keyboard focus; `facts` hold the node's own states.
+std::optional<AtspiObject> findFocused(AtspiBus &bus, const AtspiObject &node, const AtspiFacts &facts, int &budget,
+                                       const QElapsedTimer &clock)
 {
     if (--budget < 0 || clock.elapsed() > kWalkBudgetMs)
         return std::nullopt;
-    if (bus.hasState(node, AtspiState::Focused))
+    if (facts.has(AtspiState::Focused))
         return node;
-    for (const AtspiObject &child : bus.children(node)) {
-        if (budget < 0)
-            break;
-        if (!bus.hasState(child, AtspiState::Showing))
-            continue;
-        if (auto found = findFocused(bus, child, budget, clock))
-            return found;
+    const QList<AtspiObject> children = bus.children(node);
+    for (qsizetype start = 0; start < children.size() && budget >= 0; start += kBatch) {
+        const QList<AtspiObject> batch = children.mid(start, kBatch);
+        const QList<AtspiFacts> told = bus.facts(batch, AtspiFacts::States);
+        for (qsizetype i = 0; i < batch.size() && budget >= 0; ++i) {
+            if (!told.at(i).has(AtspiState::Showing))
+                continue;
+            if (auto found = findFocused(bus, batch.at(i), told.at(i), budget, clock))
+                return found;
+        }
     }
     return std::nullopt;
 }
@@ -55,14 +61,18 @@ std::optional<QRect> findCaret(AtspiBus &bus, qint64 pid)
     clock.start();
     int budget = kMaxNodes;
     bool pidSeen = false;
-    for (const AtspiObject &app : bus.children(AtspiBus::desktop())) {
-        if (pid > 0 && bus.processId(app) != pid)
+    const QList<AtspiObject> apps = bus.children(AtspiBus::desktop());
+    const QList<qint64> pids = pid > 0 ? bus.processIds(apps) : QList<qint64>(apps.size());
+    for (qsizetype a = 0; a < apps.size(); ++a) {
+        if (pid > 0 && pids.at(a) != pid)
             continue;
         pidSeen = true;
-        for (const AtspiObject &frame : bus.children(app)) {
-            if (!bus.hasState(frame, AtspiState::Active))
+        const QList<AtspiObject> frames = bus.children(apps.at(a));
+        const QList<AtspiFacts> told = bus.facts(frames, AtspiFacts::States);
+        for (qsizetype f = 0; f < frames.size(); ++f) {
+            if (!told.at(f).has(AtspiState::Active))
                 continue;
-            if (const auto focused = findFocused(bus, frame, budget, clock))
+            if (const auto focused = findFocused(bus, frames.at(f), told.at(f), budget, clock))
                 return caretOf(bus, *focused);
         }
         if (clock.elapsed() > kWalkBudgetMs)
