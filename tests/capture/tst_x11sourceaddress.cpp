@@ -333,6 +333,18 @@ void TestX11SourceAddress::chromiumPage()
             QTest::qWait(1000);
     }
     QCOMPARE(answer, url);
+
+    // Asked again and again while the event loop runs beside the look-ups, Chromium gives the same address
+    // each time, and the user interface never waits for it.
+    StallMeter stall;
+    for (int round = 0; round < 10; ++round) {
+        answers.clear();
+        m_platform->browserAddress().lookUp(request);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
+        QCOMPARE(answers.first().at(1).toString(), url);
+    }
+    qInfo("ten more look-ups; longest stall of the event loop %lld ms", stall.longestMs());
+    QVERIFY(stall.longestMs() < 500);
 }
 
 int main(int argc, char **argv)

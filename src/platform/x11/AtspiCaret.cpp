@@ -1,7 +1,5 @@
-// libatspi pulls in GLib, whose headers use the word "signals": include it before any Qt header.
-#include <atspi/atspi.h>
-
 #include "platform/x11/AtspiCaret.h"
+#include "platform/x11/AtspiBus.h"
 #include "platform/x11/AtspiWorker.h"
 
 #include <QElapsedTimer>
@@ -14,104 +12,75 @@ namespace {
 
 constexpr int kWalkBudgetMs = 1000;
 constexpr int kMaxNodes = 4000;
+/// How many objects are asked about at once: enough to save the waits, few enough to stop near the walk's limits.
+constexpr qsizetype kBatch = 32;
 
-template <typename T>
-struct GUnref
-{
-    void operator()(T *object) const
-    {
-        if (object)
-            g_object_unref(object);
-    }
-};
-template <typename T>
-using GRef = std::unique_ptr<T, GUnref<T>>;
-
-bool hasState(AtspiAccessible *accessible, AtspiStateType state)
-{
-    GRef<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
-    return states && atspi_state_set_contains(states.get(), state);
-}
-
-/// Depth first through showing objects for the one with the keyboard focus.
-AtspiAccessible *findFocused(AtspiAccessible *node, int &budget, const QElapsedTimer &clock)
+/// Depth first through showing objects for the one with the keyboard focus; `facts` hold the node's own states.
+std::optional<AtspiObject> findFocused(AtspiBus &bus, const AtspiObject &node, const AtspiFacts &facts, int &budget,
+                                       const QElapsedTimer &clock)
 {
     if (--budget < 0 || clock.elapsed() > kWalkBudgetMs)
-        return nullptr;
-    if (hasState(node, ATSPI_STATE_FOCUSED))
-        return static_cast<AtspiAccessible *>(g_object_ref(node));
-    const gint count = atspi_accessible_get_child_count(node, nullptr);
-    for (gint i = 0; i < count && budget >= 0; ++i) {
-        GRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(node, i, nullptr));
-        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING))
-            continue;
-        if (AtspiAccessible *found = findFocused(child.get(), budget, clock))
-            return found;
+        return std::nullopt;
+    if (facts.has(AtspiState::Focused))
+        return node;
+    const QList<AtspiObject> children = bus.children(node);
+    for (qsizetype start = 0; start < children.size() && budget >= 0; start += kBatch) {
+        const QList<AtspiObject> batch = children.mid(start, kBatch);
+        const QList<AtspiFacts> told = bus.facts(batch, AtspiFacts::States);
+        for (qsizetype i = 0; i < batch.size() && budget >= 0; ++i) {
+            if (!told.at(i).has(AtspiState::Showing))
+                continue;
+            if (auto found = findFocused(bus, batch.at(i), told.at(i), budget, clock))
+                return found;
+        }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-std::optional<QRect> extents(AtspiText *text, gint offset)
+std::optional<QRect> caretOf(AtspiBus &bus, const AtspiObject &accessible)
 {
-    AtspiRect *rect = atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, nullptr);
-    if (!rect)
+    if (!bus.hasInterface(accessible, QStringLiteral("org.a11y.atspi.Text")))
         return std::nullopt;
-    const QRect result(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    if (result.x() == 0 && result.y() == 0 && result.width() == 0 && result.height() == 0)
-        return std::nullopt;
-    return result;
-}
-
-std::optional<QRect> caretOf(AtspiAccessible *accessible)
-{
-    GRef<AtspiText> text(atspi_accessible_get_text_iface(accessible));
-    if (!text)
-        return std::nullopt;
-    const gint offset = atspi_text_get_caret_offset(text.get(), nullptr);
+    const int offset = bus.caretOffset(accessible);
     if (offset < 0)
         return std::nullopt;
-    if (auto rect = extents(text.get(), offset))
+    if (auto rect = bus.characterExtents(accessible, offset))
         return rect;
     // Some toolkits report nothing for the place after the last character: use the right edge of the
     // character before it.
     if (offset > 0) {
-        if (auto before = extents(text.get(), offset - 1))
+        if (auto before = bus.characterExtents(accessible, offset - 1))
             return QRect(before->x() + before->width(), before->y(), 1, before->height());
     }
     return std::nullopt;
 }
 
-std::optional<QRect> findCaret(qint64 pid)
+std::optional<QRect> findCaret(AtspiBus &bus, qint64 pid)
 {
     QElapsedTimer clock;
     clock.start();
-    GRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop)
-        return std::nullopt;
     int budget = kMaxNodes;
     bool pidSeen = false;
-    const gint apps = atspi_accessible_get_child_count(desktop.get(), nullptr);
-    for (gint a = 0; a < apps; ++a) {
-        GRef<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.get(), a, nullptr));
-        if (!app || (pid > 0 && qint64(atspi_accessible_get_process_id(app.get(), nullptr)) != pid))
+    const QList<AtspiObject> apps = bus.children(AtspiBus::desktop());
+    const QList<qint64> pids = pid > 0 ? bus.processIds(apps) : QList<qint64>(apps.size());
+    for (qsizetype a = 0; a < apps.size(); ++a) {
+        if (pid > 0 && pids.at(a) != pid)
             continue;
         pidSeen = true;
-        const gint frames = atspi_accessible_get_child_count(app.get(), nullptr);
-        for (gint f = 0; f < frames; ++f) {
-            GRef<AtspiAccessible> frame(atspi_accessible_get_child_at_index(app.get(), f, nullptr));
-            if (!frame || !hasState(frame.get(), ATSPI_STATE_ACTIVE))
+        const QList<AtspiObject> frames = bus.children(apps.at(a));
+        const QList<AtspiFacts> told = bus.facts(frames, AtspiFacts::States);
+        for (qsizetype f = 0; f < frames.size(); ++f) {
+            if (!told.at(f).has(AtspiState::Active))
                 continue;
-            GRef<AtspiAccessible> focused(findFocused(frame.get(), budget, clock));
-            if (focused)
-                return caretOf(focused.get());
+            if (const auto focused = findFocused(bus, frames.at(f), told.at(f), budget, clock))
+                return caretOf(bus, *focused);
         }
         if (clock.elapsed() > kWalkBudgetMs)
             break;
     }
     // A sandboxed program reports the process number of its own namespace: look at every program.
     if (pid > 0 && !pidSeen && clock.elapsed() <= kWalkBudgetMs)
-        return findCaret(0);
+        return findCaret(bus, 0);
     return std::nullopt;
 }
 
@@ -122,9 +91,9 @@ std::optional<QRect> AtspiCaret::caret(qint64 pid, int timeoutMs)
     // The answer is shared with the job: a job that ends after the wait still has somewhere to write.
     auto answer = std::make_shared<std::optional<QRect>>();
     const bool answered = m_worker.call(
-        [answer, pid](bool ready) {
-            if (ready)
-                *answer = findCaret(pid);
+        [answer, pid](AtspiBus *bus) {
+            if (bus)
+                *answer = findCaret(*bus, pid);
         },
         timeoutMs);
     return answered ? *answer : std::nullopt;

@@ -8,9 +8,12 @@
 
 namespace nim {
 
-/// The one thread that talks to the accessibility bus (AT-SPI). libatspi keeps process-wide state and is not
-/// safe to use from two threads, so every question to another program's accessible objects runs here, one
-/// after the other. The other program may hang: callers wait only briefly, or not at all.
+class AtspiBus;
+
+/// The one thread that talks to the accessibility bus (AT-SPI), over a D-Bus connection of its own that only
+/// this thread uses. Every question to another program's accessible objects runs here, one after the other.
+/// The other program may hang: each call to it ends after a short timeout, and callers wait only briefly, or
+/// not at all.
 class AtspiWorker
 {
 public:
@@ -19,12 +22,15 @@ public:
     AtspiWorker(const AtspiWorker &) = delete;
     AtspiWorker &operator=(const AtspiWorker &) = delete;
 
-    /// True when a session bus is there to find the accessibility bus through (without one libatspi would
-    /// start a bus of its own).
+    /// True when a session bus is there to find the accessibility bus through, or the accessibility bus is
+    /// named directly.
     static bool busAvailable();
 
-    /// A question to the bus; `ready` is false when the accessibility bus could not be reached.
-    using Job = std::function<void(bool ready)>;
+    /// A question to the bus; `bus` is null when the accessibility bus could not be reached.
+    using Job = std::function<void(AtspiBus *bus)>;
+
+    /// How long one call to another program may take.
+    static constexpr int kCallTimeoutMs = 250;
 
     /// Runs `job` on the accessibility thread and waits up to `timeoutMs` for it to end. False when it did not
     /// end in time, or at once while an earlier job is still running: the job must own what it touches.

@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace nim;
 using namespace nim::test;
@@ -35,6 +38,7 @@ private slots:
     void caretFallsBackToPointer();
     void caretOfAccessibleProgram_data();
     void caretOfAccessibleProgram();
+    void caretOfSilentProgram();
     void taskbarFollowsPanel();
 
 private:
@@ -303,6 +307,45 @@ void TestX11Desktop::caretOfAccessibleProgram()
                             .arg(caret.point.y())
                             .arg(expected.x())
                             .arg(expected.y())));
+}
+
+void TestX11Desktop::caretOfSilentProgram()
+{
+    // An accessible program in front stops answering anybody, the accessibility bus included: each question
+    // about its caret costs at most the caret's timeout, and the program is asked again once it answers.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    const QString textFile = m_dir.filePath(QStringLiteral("silent.txt"));
+    ChildProcess target(QStringLiteral(NIM_X11_TARGET), {QStringLiteral("Silent target"), textFile}, env);
+    const quint64 window = target.windowId();
+    QVERIFY(window);
+    QVERIFY(m_desktop->activate(window));
+    QVERIFY(target.waitForLine(QStringLiteral("active")));
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("some words")});
+    QTRY_COMPARE(readText(textFile), QStringLiteral("some words"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->caretPosition().isCaret, 15000);
+
+    const pid_t pid = pid_t(
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::number(window)}).toLongLong());
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("123"), QStringLiteral("145")});
+    QTRY_COMPARE(QCursor::pos(), QPoint(123, 145));
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const CaretPosition caret = m_desktop->caretPosition();
+        const qint64 elapsed = clock.elapsed();
+        qInfo("question %d to a silent program: %lld ms", i + 1, elapsed);
+        QVERIFY(!caret.isCaret);
+        QCOMPARE(caret.point, QPoint(123, 145));
+        QVERIFY2(elapsed <= X11Desktop::kCaretTimeoutMs + 300, "a silent program costs at most the timeout");
+    }
+
+    resume.dismiss();
+    ::kill(pid, SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->caretPosition().isCaret, 10000);
 }
 
 void TestX11Desktop::taskbarFollowsPanel()
