@@ -22,6 +22,7 @@
 #include "mail/BookmarkAddress.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "recall/ClipCopier.h"
 #include "recall/HotkeyManager.h"
@@ -605,7 +606,7 @@ void TfrmMain::FormCloseQuery()
         try {
             Maintenance(m_store).BackupDatabase(m_settings->values().numBaks);
         } catch (const std::exception &error) {
-            qWarning("Nimbrelle: the backup at exit failed: %s", error.what());
+            qCWarning(lcApp, "the backup at exit failed: %s", error.what());
         }
     }
     m_transforms->deleteBackup();
@@ -655,6 +656,9 @@ void TfrmMain::Find1Click()
     };
     hooks.message = [this](const QString &message) {
         MessageBoxes::current().information(this, programName(), message);
+    };
+    hooks.showError = [this](const QString &message) {
+        showError(this, message);
     };
     m_tree->setModalBusy(true);
     TfrmFind dialog(m_store, hooks, this);

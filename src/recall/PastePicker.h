@@ -28,6 +28,8 @@ public:
     explicit PickerPreview(QWidget *parent = nullptr);
     /// Shows the clip's content; a clip that cannot be read shows a short note instead.
     void showClip(const Clip &clip, const QByteArray &content);
+    /// Shows a short note instead of a clip (why its content cannot be shown).
+    void showNote(const QString &note);
     /// The text shown (empty for a picture).
     QString shownText() const;
     /// True when a picture is shown.
