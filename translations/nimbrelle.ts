@@ -911,6 +911,10 @@
         <source>Web Browser</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The content of the clip &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nim::CommandLine</name>
@@ -1032,6 +1036,56 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
     </message>
     <message>
         <source>Statement: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::DesktopSecretStore</name>
+    <message>
+        <source>The keyring did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No random numbers for a new key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key file &quot;%1&quot; is not a key of this user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored secret &quot;%1&quot; cannot be decrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid secret name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The secret cannot be encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::DesktopUserSettings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1245,6 +1299,17 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
     </message>
 </context>
 <context>
+    <name>nim::ProgramFiles</name>
+    <message>
+        <source>The program&apos;s desktop entry is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::RegexError</name>
     <message>
         <source>Invalid regular expression &quot;%1&quot;: %2 at offset %3</source>
@@ -1252,6 +1317,13 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
     </message>
     <message>
         <source>Regular expression &quot;%1&quot; failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::RtfReader</name>
+    <message>
+        <source>The data is not rich text (RTF).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +1391,13 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
     <name>nim::ScriptSession</name>
     <message>
         <source>Command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::Settings</name>
+    <message>
+        <source>The autostart entry is kept by the desktop shell.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1480,6 +1559,14 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
     <message>
         <source>Item &amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clip cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clips cannot be listed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1684,6 +1771,10 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
     <message>
         <source>No details match your criteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2494,6 +2585,13 @@ Select Tools/Options and then Internet.</source>
     </message>
 </context>
 <context>
+    <name>nim::TrayClipTools</name>
+    <message>
+        <source>The recent clips cannot be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::UpdateCheck</name>
     <message>
         <source>The update server address &quot;%1&quot; is not an http or https web address, so Nimbrelle cannot check for a newer version.</source>
@@ -2542,6 +2640,89 @@ To set one, store its web address (http or https) as the setting &quot;%1&quot;.
     </message>
     <message>
         <source>Qt WebEngine %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nim::WelcomeClip</name>
+    <message>
+        <source>Welcome to Nimbrelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Nimbrelle 4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every item you copy to the clipboard, text or picture, is recorded as a clip. Nimbrelle keeps them all, so nothing you copied is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrelle remembers the address of the page a clip was copied from. Addresses in the clip list and in the text of a clip can be clicked to open them in your web browser, or in the built-in web browser when it is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pane on the left holds your categories. New clips go into the default category, shown in bold with an open folder. Use &quot;New Category&quot; in the Categories menu to add a category and &quot;Set as Default&quot; to choose where new clips go; the same commands are in the pane&apos;s popup menu (right mouse button). Drag clips from the list onto a category to file them there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clip list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows the clips of the selected category with their name, size, date, source window, type and address. Click a column header to sort by that column. Copy a clip to put it back on the clipboard. Item Properties sets a clip&apos;s hotkey, comments, title and address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected clip is shown below the list. Pictures are read only; text clips can be edited with the editor toolbar, and the Save button stores your changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three tabs sit under the viewer: Clip shows the clip, Comments holds your notes on it, and Web Browser shows the page it came from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture rules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules in Tools &gt; Filters / Rules can file clips into categories, skip them or change their text as they are captured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge several clips into one, print clips, save them to files, send them by e-mail, export the list of a category and paste clips with hotkeys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file (F1) tells you more, and Tools &gt; Options lets you set Nimbrelle up the way you like it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -587,6 +587,10 @@
         <source>The page could not be loaded</source>
         <translation>Die Seite konnte nicht geladen werden</translation>
     </message>
+    <message>
+        <source>Chromium %1 (Qt WebEngine %2)</source>
+        <translation>Chromium %1 (Qt WebEngine %2)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -665,6 +669,25 @@
     <message>
         <source>Parent</source>
         <translation>Übergeordnet</translation>
+    </message>
+</context>
+<context>
+    <name>nim::ClipCopier</name>
+    <message>
+        <source>The clip no longer exists.</source>
+        <translation>Der Clip existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The content of the clip &quot;%1&quot; is missing from the database.</source>
+        <translation>Der Inhalt des Clips „%1“ fehlt in der Datenbank.</translation>
+    </message>
+    <message>
+        <source>The picture of the clip &quot;%1&quot; cannot be read.</source>
+        <translation>Das Bild des Clips „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The clip &quot;%1&quot; has no content.</source>
+        <translation>Der Clip „%1“ hat keinen Inhalt.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +912,10 @@
         <source>The spelling check is complete.</source>
         <translation>Die Rechtschreibprüfung ist abgeschlossen.</translation>
     </message>
+    <message>
+        <source>The content of the clip &quot;%1&quot; cannot be read: %2</source>
+        <translation>Der Inhalt des Clips „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>nim::CommandLine</name>
@@ -1033,6 +1060,56 @@ Exit-Status: 0 erledigt, 1 nicht gefunden oder fehlgeschlagen, 2 falscher Aufruf
     <message>
         <source>Statement: %1</source>
         <translation>Anweisung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>nim::DesktopSecretStore</name>
+    <message>
+        <source>The keyring did not answer.</source>
+        <translation>Der Schlüsselbund hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No random numbers for a new key.</source>
+        <translation>Es gibt keine Zufallszahlen für einen neuen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Cannot write the key file &quot;%1&quot;.</source>
+        <translation>Die Schlüsseldatei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the key file &quot;%1&quot;.</source>
+        <translation>Die Schlüsseldatei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The key file &quot;%1&quot; is not a key of this user.</source>
+        <translation>Die Schlüsseldatei „%1“ ist kein Schlüssel dieses Benutzers.</translation>
+    </message>
+    <message>
+        <source>The stored secret &quot;%1&quot; cannot be decrypted.</source>
+        <translation>Das gespeicherte Geheimnis „%1“ kann nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid secret name.</source>
+        <translation>„%1“ ist kein gültiger Name für ein Geheimnis.</translation>
+    </message>
+    <message>
+        <source>The secret cannot be encrypted.</source>
+        <translation>Das Geheimnis kann nicht verschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation>„%1“ kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>nim::DesktopUserSettings</name>
+    <message>
+        <source>Cannot write the settings file &quot;%1&quot;.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1303,36 @@ Exit-Status: 0 erledigt, 1 nicht gefunden oder fehlgeschlagen, 2 falscher Aufruf
     </message>
 </context>
 <context>
+    <name>nim::PasteEngine</name>
+    <message>
+        <source>VividPaste On</source>
+        <translation>VividPaste aktiv</translation>
+    </message>
+    <message>
+        <source>VividPaste Off</source>
+        <translation>VividPaste aus</translation>
+    </message>
+    <message>
+        <source>VividPaste : %1</source>
+        <translation>VividPaste : %1</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: %1</source>
+        <translation>Nichts eingefügt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>nim::ProgramFiles</name>
+    <message>
+        <source>The program&apos;s desktop entry is missing.</source>
+        <translation>Der Desktop-Eintrag des Programms fehlt.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>nim::RegexError</name>
     <message>
         <source>Invalid regular expression &quot;%1&quot;: %2 at offset %3</source>
@@ -1234,6 +1341,20 @@ Exit-Status: 0 erledigt, 1 nicht gefunden oder fehlgeschlagen, 2 falscher Aufruf
     <message>
         <source>Regular expression &quot;%1&quot; failed: %2</source>
         <translation>Der reguläre Ausdruck „%1“ ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>nim::RtfReader</name>
+    <message>
+        <source>The data is not rich text (RTF).</source>
+        <translation>Die Daten sind kein formatierter Text (RTF).</translation>
+    </message>
+</context>
+<context>
+    <name>nim::Schema</name>
+    <message>
+        <source>&quot;%1&quot; was written by a newer version of Nimbrelle (store version %2; this version knows version %3 and older). The file is left as it is: use it with the newer version, or start this one with another data folder.</source>
+        <translation>„%1“ wurde von einer neueren Version von Nimbrelle geschrieben (Speicherversion %2; diese Version kennt Version %3 und ältere). Die Datei bleibt, wie sie ist: Verwenden Sie sie mit der neueren Version, oder starten Sie diese mit einem anderen Datenordner.</translation>
     </message>
 </context>
 <context>
@@ -1284,12 +1405,23 @@ Exit-Status: 0 erledigt, 1 nicht gefunden oder fehlgeschlagen, 2 falscher Aufruf
         <source>the running program gave no answer</source>
         <translation>das laufende Programm hat nicht geantwortet</translation>
     </message>
+    <message>
+        <source>the file name must end in .txt, .csv, .htm or .html</source>
+        <translation>der Dateiname muss auf .txt, .csv, .htm oder .html enden</translation>
+    </message>
 </context>
 <context>
     <name>nim::ScriptSession</name>
     <message>
         <source>Command line</source>
         <translation>Befehlszeile</translation>
+    </message>
+</context>
+<context>
+    <name>nim::Settings</name>
+    <message>
+        <source>The autostart entry is kept by the desktop shell.</source>
+        <translation>Den Autostart-Eintrag verwaltet die Arbeitsumgebung.</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1565,33 @@ Jede Kopie wird aufbewahrt, in Kategorien sortiert und ist bereit zum erneuten E
     <message>
         <source>&lt;p&gt;&lt;b&gt;Nimbrelle&lt;/b&gt; is built with the work of others. Thank you to:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Qt&lt;/b&gt; &amp;mdash; the application framework (The Qt Company and contributors)&lt;/li&gt;&lt;li&gt;&lt;b&gt;SQLite&lt;/b&gt; &amp;mdash; the clip database (public domain)&lt;/li&gt;&lt;li&gt;&lt;b&gt;PCRE2&lt;/b&gt; &amp;mdash; the regular expressions of the capture rules (Philip Hazel and contributors)&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hunspell&lt;/b&gt; &amp;mdash; spell checking (L&amp;aacute;szl&amp;oacute; N&amp;eacute;meth and contributors)&lt;/li&gt;&lt;li&gt;&lt;b&gt;libemf2svg&lt;/b&gt; &amp;mdash; drawing Windows metafile pictures&lt;/li&gt;&lt;li&gt;&lt;b&gt;QtKeychain&lt;/b&gt; &amp;mdash; keeping the mail password in the desktop&apos;s secret store&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Nimbrelle&lt;/b&gt; baut auf der Arbeit anderer auf. Vielen Dank an:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Qt&lt;/b&gt; &amp;mdash; das Anwendungs-Framework (The Qt Company und Mitwirkende)&lt;/li&gt;&lt;li&gt;&lt;b&gt;SQLite&lt;/b&gt; &amp;mdash; die Clip-Datenbank (gemeinfrei)&lt;/li&gt;&lt;li&gt;&lt;b&gt;PCRE2&lt;/b&gt; &amp;mdash; die regulären Ausdrücke der Aufzeichnungsregeln (Philip Hazel und Mitwirkende)&lt;/li&gt;&lt;li&gt;&lt;b&gt;Hunspell&lt;/b&gt; &amp;mdash; die Rechtschreibprüfung (L&amp;aacute;szl&amp;oacute; N&amp;eacute;meth und Mitwirkende)&lt;/li&gt;&lt;li&gt;&lt;b&gt;libemf2svg&lt;/b&gt; &amp;mdash; das Zeichnen von Windows-Metafile-Bildern&lt;/li&gt;&lt;li&gt;&lt;b&gt;QtKeychain&lt;/b&gt; &amp;mdash; die Aufbewahrung des Mail-Passworts im Schlüsselspeicher der Arbeitsumgebung&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>nim::TfrmCTRLV</name>
+    <message>
+        <source>Item Preview</source>
+        <translation>Eintragsvorschau</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown.</source>
+        <translation>Das Bild kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Item</source>
+        <translation>Eintrag &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Item &amp;Preview</source>
+        <translation>Eintrags&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>The clip cannot be read: %1</source>
+        <translation>Der Clip kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The clips cannot be listed: %1</source>
+        <translation>Die Clips können nicht aufgelistet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1797,10 @@ Jede Kopie wird aufbewahrt, in Kategorien sortiert und ist bereit zum erneuten E
         <source>No details match your criteria.</source>
         <translation>Keine Einträge entsprechen Ihren Kriterien.</translation>
     </message>
+    <message>
+        <source>The search failed: %1</source>
+        <translation>Die Suche ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>nim::TfrmGetComments</name>
@@ -1715,6 +1878,31 @@ Wählen Sie Extras/Einstellungen und dann Internet.</translation>
 %1</source>
         <translation>Nur Web- und Mail-Adressen können geöffnet werden:
 %1</translation>
+    </message>
+    <message>
+        <source>The clips moved to %1, but these files could not be copied there and stay in %2:
+%3</source>
+        <translation>Die Clips wurden nach %1 verschoben, aber diese Dateien konnten nicht dorthin kopiert werden und bleiben in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The program has not started yet.</source>
+        <translation>Das Programm ist noch nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Clip %1 has nothing to put on the clipboard.</source>
+        <translation>Clip %1 hat nichts, was in die Zwischenablage gelegt werden könnte.</translation>
+    </message>
+</context>
+<context>
+    <name>nim::TfrmMoveClip</name>
+    <message>
+        <source>Move Last Clip to ...</source>
+        <translation>Letzten Clip verschieben nach …</translation>
+    </message>
+    <message>
+        <source>Set Default Category</source>
+        <translation>Standardkategorie festlegen</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2612,13 @@ Wählen Sie Extras/Einstellungen und dann Internet.</translation>
     </message>
 </context>
 <context>
+    <name>nim::TrayClipTools</name>
+    <message>
+        <source>The recent clips cannot be listed: %1</source>
+        <translation>Die letzten Clips können nicht aufgelistet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>nim::UpdateCheck</name>
     <message>
         <source>No update server is configured, so Nimbrelle cannot check for a newer version.
@@ -2472,6 +2667,93 @@ Um einen einzurichten, speichern Sie seine Webadresse (http oder https) als Eins
         <source>The web pane could not be started.</source>
         <translation>Der Webbereich konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Qt WebEngine %1</source>
+        <translation>Qt WebEngine %1</translation>
+    </message>
+</context>
+<context>
+    <name>nim::WelcomeClip</name>
+    <message>
+        <source>Welcome to Nimbrelle</source>
+        <translation>Willkommen bei Nimbrelle</translation>
+    </message>
+    <message>
+        <source>Welcome to Nimbrelle 4.0</source>
+        <translation>Willkommen bei Nimbrelle 4.0</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>Clips.</source>
+        <translation>Clips.</translation>
+    </message>
+    <message>
+        <source>Every item you copy to the clipboard, text or picture, is recorded as a clip. Nimbrelle keeps them all, so nothing you copied is lost.</source>
+        <translation>Alles, was Sie in die Zwischenablage kopieren, ob Text oder Bild, wird als Clip aufgezeichnet. Nimbrelle bewahrt alle Clips auf, sodass nichts verloren geht, was Sie kopiert haben.</translation>
+    </message>
+    <message>
+        <source>Web addresses.</source>
+        <translation>Webadressen.</translation>
+    </message>
+    <message>
+        <source>Nimbrelle remembers the address of the page a clip was copied from. Addresses in the clip list and in the text of a clip can be clicked to open them in your web browser, or in the built-in web browser when it is available.</source>
+        <translation>Nimbrelle merkt sich die Adresse der Seite, von der ein Clip kopiert wurde. Adressen in der Clipliste und im Text eines Clips lassen sich anklicken und öffnen sich dann in Ihrem Webbrowser oder, wenn vorhanden, im eingebauten Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Categories.</source>
+        <translation>Kategorien.</translation>
+    </message>
+    <message>
+        <source>The pane on the left holds your categories. New clips go into the default category, shown in bold with an open folder. Use &quot;New Category&quot; in the Categories menu to add a category and &quot;Set as Default&quot; to choose where new clips go; the same commands are in the pane&apos;s popup menu (right mouse button). Drag clips from the list onto a category to file them there.</source>
+        <translation>Der Bereich links enthält Ihre Kategorien. Neue Clips kommen in die Standardkategorie, die fett und mit geöffnetem Ordner angezeigt wird. Mit „Neue Kategorie“ im Menü Kategorien legen Sie eine Kategorie an, und mit „Als Standard festlegen“ wählen Sie, wohin neue Clips kommen; dieselben Befehle stehen im Kontextmenü des Bereichs (rechte Maustaste). Ziehen Sie Clips aus der Liste auf eine Kategorie, um sie dort abzulegen.</translation>
+    </message>
+    <message>
+        <source>The clip list.</source>
+        <translation>Die Clipliste.</translation>
+    </message>
+    <message>
+        <source>The list shows the clips of the selected category with their name, size, date, source window, type and address. Click a column header to sort by that column. Copy a clip to put it back on the clipboard. Item Properties sets a clip&apos;s hotkey, comments, title and address.</source>
+        <translation>Die Liste zeigt die Clips der ausgewählten Kategorie mit Name, Größe, Datum, Quellfenster, Typ und Adresse. Klicken Sie auf einen Spaltenkopf, um nach dieser Spalte zu sortieren. Kopieren Sie einen Clip, um ihn wieder in die Zwischenablage zu legen. In den Clip-Eigenschaften legen Sie Tastenkürzel, Kommentare, Titel und Adresse eines Clips fest.</translation>
+    </message>
+    <message>
+        <source>The viewer.</source>
+        <translation>Die Anzeige.</translation>
+    </message>
+    <message>
+        <source>The selected clip is shown below the list. Pictures are read only; text clips can be edited with the editor toolbar, and the Save button stores your changes.</source>
+        <translation>Der ausgewählte Clip wird unter der Liste angezeigt. Bilder lassen sich nur ansehen; Textclips können Sie mit der Bearbeitungsleiste bearbeiten, und die Schaltfläche Speichern speichert Ihre Änderungen.</translation>
+    </message>
+    <message>
+        <source>Tabs.</source>
+        <translation>Reiter.</translation>
+    </message>
+    <message>
+        <source>Three tabs sit under the viewer: Clip shows the clip, Comments holds your notes on it, and Web Browser shows the page it came from.</source>
+        <translation>Unter der Anzeige liegen drei Reiter: Clip zeigt den Clip, Kommentare enthält Ihre Notizen dazu, und Webbrowser zeigt die Seite, von der er stammt.</translation>
+    </message>
+    <message>
+        <source>Capture rules.</source>
+        <translation>Aufzeichnungsregeln.</translation>
+    </message>
+    <message>
+        <source>Rules in Tools &gt; Filters / Rules can file clips into categories, skip them or change their text as they are captured.</source>
+        <translation>Regeln unter Extras &gt; Filter / Regeln können Clips beim Aufzeichnen in Kategorien ablegen, überspringen oder ihren Text ändern.</translation>
+    </message>
+    <message>
+        <source>And more.</source>
+        <translation>Und mehr.</translation>
+    </message>
+    <message>
+        <source>Merge several clips into one, print clips, save them to files, send them by e-mail, export the list of a category and paste clips with hotkeys.</source>
+        <translation>Führen Sie mehrere Clips zu einem zusammen, drucken Sie Clips, speichern Sie sie in Dateien, senden Sie sie per E-Mail, exportieren Sie die Liste einer Kategorie und fügen Sie Clips mit Tastenkürzeln ein.</translation>
+    </message>
+    <message>
+        <source>The help file (F1) tells you more, and Tools &gt; Options lets you set Nimbrelle up the way you like it.</source>
+        <translation>Die Hilfe (F1) erklärt mehr, und unter Extras &gt; Einstellungen richten Sie Nimbrelle so ein, wie Sie es mögen.</translation>
+    </message>
 </context>
 <context>
     <name>nim::X11Clipboard</name>
@@ -2482,6 +2764,14 @@ Um einen einzurichten, speichern Sie seine Webadresse (http oder https) als Eins
     <message>
         <source>The clipboard could not be taken over.</source>
         <translation>Die Zwischenablage konnte nicht übernommen werden.</translation>
+    </message>
+    <message>
+        <source>The desktop has no mouse selection.</source>
+        <translation>Die Arbeitsumgebung hat keine Mausauswahl.</translation>
+    </message>
+    <message>
+        <source>The mouse selection could not be taken over.</source>
+        <translation>Die Mausauswahl konnte nicht übernommen werden.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "Version.h"
+#include "platform/Log.h"
 #include "uikit/ErrorGuard.h"
 #include "uikit/ThemeIcon.h"
 
@@ -28,7 +29,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
 void Application::failed(const QString &message)
 {
     ++m_failures;
-    qWarning("Nimbrelle: a failure reached the event loop: %s", qUtf8Printable(message));
+    qCWarning(lcApp, "a failure reached the event loop: %s", qUtf8Printable(message));
     // The error box runs its own event loop: a failure while it is up (a paint that keeps failing, say) is
     // only logged, and so is every further failure of the same burst once it is closed.
     if (m_reporting)

@@ -8,6 +8,7 @@
 #include "dialogs/ScreenAreaPicker.h"
 #include "dialogs/TfrmGetComments.h"
 #include "platform/Clipboard.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "recall/ClipCopier.h"
 #include "recall/HotkeyManager.h"
@@ -170,6 +171,7 @@ void Session::buildRecall()
     m_picker = std::make_unique<PastePicker>(m_store, *m_settings, m_platform.desktop(), *m_paste,
                                              [this] { return m_window ? m_window->trashCategoryId() : qint64(0); });
     connect(m_picker.get(), &PastePicker::aboutToOpen, this, &Session::hideMainWindowRequested);
+    connect(m_picker.get(), &PastePicker::failed, this, &Session::errorOccurred);
 
     m_hotkeys = std::make_unique<HotkeyManager>(m_store, m_platform.hotkeys());
     HotkeyManager *hotkeys = m_hotkeys.get();
@@ -263,7 +265,7 @@ void Session::shutDown()
         try {
             Maintenance(m_store).BackupDatabase(m_settings->values().numBaks);
         } catch (const std::exception &error) {
-            qWarning("Nimbrelle: the backup at exit failed: %s", error.what());
+            qCWarning(lcApp, "the backup at exit failed: %s", error.what());
         }
     }
     m_hotkeys->unregisterAll();

@@ -5,7 +5,7 @@
 
 namespace nim {
 
-Q_LOGGING_CATEGORY(lcStartup, "nim.startup", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStartup, "nimbrelle.startup", QtWarningMsg)
 
 void markStartup(const char *step)
 {

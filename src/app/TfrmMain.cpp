@@ -18,6 +18,7 @@
 #include "mail/BookmarkAddress.h"
 #include "platform/Clipboard.h"
 #include "platform/Desktop.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "recall/ClipCopier.h"
 #include "recall/HotkeyManager.h"
@@ -469,6 +470,9 @@ void TfrmMain::Find1Click()
     };
     hooks.message = [this](const QString &message) {
         MessageBoxes::current().information(this, programName(), message);
+    };
+    hooks.showError = [this](const QString &message) {
+        showError(this, message);
     };
     m_tree->setModalBusy(true);
     TfrmFind dialog(m_store, hooks, this);

@@ -1,4 +1,5 @@
 #include "app/UnixSignalWatcher.h"
+#include "platform/Log.h"
 
 #include <QSocketNotifier>
 
@@ -16,7 +17,7 @@ UnixSignalWatcher::UnixSignalWatcher(QObject *parent)
     : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0) {
-        qWarning("Nimbrelle: cannot watch for termination signals");
+        qCWarning(lcApp, "cannot watch for termination signals");
         return;
     }
     m_notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, this);

@@ -1,6 +1,7 @@
 #include "capture/CapturePipeline.h"
 #include "capture/ClipSource.h"
 #include "platform/Clipboard.h"
+#include "platform/Log.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipDate.h"
@@ -74,6 +75,7 @@ bool CapturePipeline::CaptureClipboard(const ClipboardSnapshot &snapshot)
         }
     } catch (const std::exception &error) {
         // A failed item is abandoned whole.
+        qCWarning(lcCapture, "a clipboard change could not be captured: %s", error.what());
         emit captureFailed(errorMessage(error));
         return false;
     }

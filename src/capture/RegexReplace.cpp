@@ -63,12 +63,12 @@ using TemplatePiece = std::variant<QByteArray, NumberedGroup, NamedGroup>;
 } // namespace
 
 RegexError::RegexError(const QString &pattern, const QString &engineMessage, int position)
-    : std::runtime_error((position >= 0
-                              ? QStringLiteral("Invalid regular expression \"%1\": %2 at offset %3")
-                                    .arg(pattern, engineMessage)
-                                    .arg(position)
-                              : QStringLiteral("Regular expression \"%1\" failed: %2").arg(pattern, engineMessage))
-                             .toStdString())
+    : TranslatedError((position >= 0
+                           ? QStringLiteral("Invalid regular expression \"%1\": %2 at offset %3")
+                                 .arg(pattern, engineMessage)
+                                 .arg(position)
+                           : QStringLiteral("Regular expression \"%1\" failed: %2").arg(pattern, engineMessage))
+                          .toStdString())
     , m_pattern(pattern)
     , m_engineMessage(engineMessage)
     , m_position(position)

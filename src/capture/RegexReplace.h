@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TranslatedError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@
 namespace nim {
 
 /// A search pattern that does not compile, or whose matching ran into the engine's limits.
-class RegexError : public std::runtime_error
+class RegexError : public TranslatedError
 {
 public:
     RegexError(const QString &pattern, const QString &engineMessage, int position);
@@ -22,7 +24,7 @@ public:
     /// Character position in the pattern where compiling failed; -1 for errors while matching.
     int position() const { return m_position; }
     /// The whole message for an error box, in the user's language (what() is the same in English).
-    QString message() const;
+    QString message() const override;
 
 private:
     QString m_pattern;

@@ -1,5 +1,6 @@
 #include "capture/RuleEngine.h"
 #include "capture/RegexReplace.h"
+#include "platform/Log.h"
 #include "store/Clip.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
@@ -186,8 +187,9 @@ RuleDecision RuleEngine::MatchRules(const QString &name, const QString &window, 
             decision.searchLines = splitLines(rule->repSrc);
             decision.replaceLines = splitLines(rule->repNew);
             return decision;
-        } catch (const DbError &) {
+        } catch (const DbError &error) {
             // A rule that cannot be read is skipped like one that does not exist.
+            qCWarning(lcCapture, "a capture rule cannot be read and is skipped: %s", error.what());
             continue;
         }
     }

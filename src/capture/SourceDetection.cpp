@@ -1,4 +1,5 @@
 #include "capture/SourceDetection.h"
+#include "platform/Log.h"
 #include "store/ClipStore.h"
 #include "store/DbError.h"
 #include "store/Settings.h"
@@ -221,6 +222,7 @@ void SourceDetection::correctClip(const Capture &capture)
             return; // deleted meanwhile, or already right
         clips.setClipUrl(capture.clipId, address);
     } catch (const std::exception &error) {
+        qCWarning(lcCapture, "the address of clip %lld could not be corrected: %s", capture.clipId, error.what());
         emit correctionFailed(errorMessage(error));
         return;
     }

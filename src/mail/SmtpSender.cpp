@@ -1,9 +1,9 @@
 #include "mail/SmtpSender.h"
+#include "platform/AsyncTask.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <curl/curl.h>
 
@@ -269,41 +269,41 @@ SmtpSender::SmtpSender(QObject *parent)
 
 SmtpSender::~SmtpSender()
 {
-    if (m_thread) {
-        m_cancel = true;
-        m_thread->wait();
-    }
+    m_cancel = true;
+    m_sending.waitForFinished();
 }
 
 void SmtpSender::send(SmtpJob job)
 {
-    if (m_thread)
+    if (m_busy)
         return;
     m_cancel = false;
-    m_thread.reset(QThread::create([this, job = std::move(job)] {
-        SmtpCallbacks callbacks;
-        callbacks.status = [this](const QString &text) {
-            QMetaObject::invokeMethod(
-                this, [this, text] { emit statusChanged(text); }, Qt::QueuedConnection);
-        };
-        callbacks.progress = [this](qint64 sent) {
-            QMetaObject::invokeMethod(
-                this, [this, sent] { emit progressed(sent); }, Qt::QueuedConnection);
-        };
-        callbacks.cancelled = [this] {
-            return m_cancel.load();
-        };
-        const SmtpOutcome outcome = sendMail(job, callbacks);
-        QMetaObject::invokeMethod(
-            this, [this, outcome] { threadFinished(outcome); }, Qt::QueuedConnection);
-    }));
-    m_thread->start();
+    m_busy = true;
+    // The reports of the send reach this object's thread queued; the destructor waits for the send, so that
+    // `this` outlives them.
+    m_sending = runInBackground(
+        this,
+        [this, job = std::move(job)] {
+            SmtpCallbacks callbacks;
+            callbacks.status = [this](const QString &text) {
+                QMetaObject::invokeMethod(
+                    this, [this, text] { emit statusChanged(text); }, Qt::QueuedConnection);
+            };
+            callbacks.progress = [this](qint64 sent) {
+                QMetaObject::invokeMethod(
+                    this, [this, sent] { emit progressed(sent); }, Qt::QueuedConnection);
+            };
+            callbacks.cancelled = [this] {
+                return m_cancel.load();
+            };
+            return sendMail(job, callbacks);
+        },
+        &SmtpSender::sent);
 }
 
-void SmtpSender::threadFinished(const SmtpOutcome &outcome)
+void SmtpSender::sent(const SmtpOutcome &outcome)
 {
-    m_thread->wait();
-    m_thread.reset();
+    m_busy = false;
     emit finished(outcome);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QThread;
 
 namespace nim {
 
@@ -84,7 +83,7 @@ public:
     ~SmtpSender() override;
 
     /// True while a send runs.
-    bool busy() const { return m_thread != nullptr; }
+    bool busy() const { return m_busy; }
     /// Starts sending; ignored while another send runs.
     void send(SmtpJob job);
     /// Asks the send under way to end; finished() follows.
@@ -99,9 +98,10 @@ signals:
     void finished(const nim::SmtpOutcome &outcome);
 
 private:
-    void threadFinished(const SmtpOutcome &outcome);
+    void sent(const SmtpOutcome &outcome);
 
-    std::unique_ptr<QThread> m_thread;
+    QFuture<SmtpOutcome> m_sending;
+    bool m_busy = false;
     std::atomic_bool m_cancel = false;
 };
 

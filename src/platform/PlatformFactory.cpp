@@ -1,3 +1,4 @@
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/x11/X11Platform.h"
@@ -14,7 +15,7 @@ std::unique_ptr<Platform> createPlatform()
     if (chosen == "x11" || QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (auto platform = X11Platform::create())
             return platform;
-        qWarning("Nimbrelle: the X11 desktop could not be reached; clipboard capture is off");
+        qCWarning(lcPlatform, "the X11 desktop could not be reached; clipboard capture is off");
     }
     return std::make_unique<FakePlatform>(false);
 }

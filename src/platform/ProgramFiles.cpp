@@ -82,9 +82,11 @@ PlatformResult SetRunAtStartup(const QString &executable, const QString &folder)
 {
     const QByteArray entry = desktopEntry(executable);
     if (entry.isEmpty())
-        return PlatformResult::failed(QStringLiteral("The program's desktop entry is missing."));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::ProgramFiles", "The program's desktop entry is missing."));
     if (!QDir().mkpath(folder))
-        return PlatformResult::failed(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::ProgramFiles", "Cannot create the folder \"%1\".").arg(folder));
     QSaveFile file(QDir(folder).filePath(QString::fromLatin1(kAutostartFileName)));
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
         return PlatformResult::failed(file.errorString());

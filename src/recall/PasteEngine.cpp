@@ -1,7 +1,9 @@
 #include "recall/PasteEngine.h"
 #include "platform/Clipboard.h"
 #include "platform/KeyInjector.h"
+#include "platform/Log.h"
 #include "platform/VirtualKeys.h"
+#include "store/DbError.h"
 #include "store/Settings.h"
 
 #include <QScopeGuard>
@@ -148,8 +150,9 @@ ClipCopier::Result PasteEngine::copyBack(qint64 clipId)
     try {
         result = m_copier.CopyClipToClipboard(clipId);
     } catch (const std::exception &error) {
+        qCWarning(lcRecall, "clip %lld cannot be copied back: %s", clipId, error.what());
         result.status = ClipCopier::Result::Status::Failed;
-        result.message = QString::fromLocal8Bit(error.what());
+        result.message = errorMessage(error);
     }
     if (!result.canPaste())
         reportFailure(result);

@@ -1,8 +1,10 @@
 #include "recall/PastePicker.h"
+#include "platform/Log.h"
 #include "recall/PasteEngine.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/TextBuffer.h"
 #include "store/ClipStore.h"
+#include "store/DbError.h"
 #include "store/Settings.h"
 
 #include <QAction>
@@ -84,6 +86,12 @@ void PickerPreview::showClip(const Clip &clip, const QByteArray &content)
 QString PickerPreview::shownText() const
 {
     return m_pages->currentWidget() == m_text ? m_text->toPlainText() : QString();
+}
+
+void PickerPreview::showNote(const QString &note)
+{
+    m_text->setPlainText(note);
+    m_pages->setCurrentWidget(m_text);
 }
 
 bool PickerPreview::showsPicture() const
@@ -202,8 +210,11 @@ void TfrmCTRLV::refreshPreview()
     try {
         if (m_readContent)
             content = m_readContent(clip.id);
-    } catch (const std::exception &) {
-        content.clear(); // a preview that cannot be read shows nothing; the paste reports the error
+    } catch (const std::exception &error) {
+        // The preview says why it shows nothing; a paste of the clip reports the error again.
+        qCWarning(lcRecall, "the picker cannot read clip %lld for its preview: %s", clip.id, error.what());
+        m_preview->showNote(tr("The clip cannot be read: %1").arg(errorMessage(error)));
+        return;
     }
     m_preview->showClip(clip, content);
 }
@@ -308,8 +319,11 @@ void PastePicker::run()
     try {
         const qint64 trash = !values.showTrash && m_trashCategoryId ? m_trashCategoryId() : 0;
         clips = m_store.clips().newestClips(qMax(0, values.numClips), trash);
-    } catch (const std::exception &) {
-        clips.clear(); // a query that fails lists nothing, and then no picker opens
+    } catch (const std::exception &error) {
+        // No picker opens; the user pressed its key and hears why.
+        qCWarning(lcRecall, "the picker cannot list the clips: %s", error.what());
+        emit failed(TfrmCTRLV::tr("The clips cannot be listed: %1").arg(errorMessage(error)));
+        return;
     }
     if (clips.isEmpty())
         return;

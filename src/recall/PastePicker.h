@@ -30,6 +30,8 @@ public:
     explicit PickerPreview(QWidget *parent = nullptr);
     /// Shows the clip's content; a clip that cannot be read shows a short note instead.
     void showClip(const Clip &clip, const QByteArray &content);
+    /// Shows a short note instead of a clip (why its content cannot be shown).
+    void showNote(const QString &note);
     /// The text shown (empty for a picture).
     QString shownText() const;
     /// True when a picture is shown.
@@ -122,6 +124,8 @@ public:
 signals:
     /// The picker is about to open: the main window gets out of the way.
     void aboutToOpen();
+    /// The picker cannot open for a reason the user must hear (the clips cannot be listed).
+    void failed(const QString &message);
 
 private:
     ClipStore &m_store;

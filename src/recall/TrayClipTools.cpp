@@ -1,8 +1,10 @@
 #include "recall/TrayClipTools.h"
 #include "platform/Desktop.h"
+#include "platform/Log.h"
 #include "recall/PasteEngine.h"
 #include "recall/PastePicker.h"
 #include "store/ClipStore.h"
+#include "store/DbError.h"
 #include "store/Settings.h"
 
 #include <QCursor>
@@ -78,7 +80,7 @@ TrayClipTools::~TrayClipTools()
     delete m_popClips;
 }
 
-void TrayClipTools::fillRecentClipsMenu()
+bool TrayClipTools::fillRecentClipsMenu()
 {
     m_popClips->clear();
     const QList<QAction *> old = m_popClips->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
@@ -86,8 +88,12 @@ void TrayClipTools::fillRecentClipsMenu()
     QList<Clip> clips;
     try {
         clips = m_store.clips().newestClips(qMax(0, m_settings.values().numClips));
-    } catch (const std::exception &) {
-        clips.clear(); // a query that fails gives an empty menu
+    } catch (const std::exception &error) {
+        // The menu stays empty, and the user who asked for it hears why.
+        qCWarning(lcRecall, "the recent-clips menu cannot list the clips: %s", error.what());
+        if (m_engine.hooks().showError)
+            m_engine.hooks().showError(tr("The recent clips cannot be listed: %1").arg(errorMessage(error)));
+        return false;
     }
     QList<QAction *> items;
     for (const Clip &clip : std::as_const(clips)) {
@@ -102,7 +108,7 @@ void TrayClipTools::fillRecentClipsMenu()
     }
     if (items.size() <= kColumnLength) {
         m_popClips->addActions(items);
-        return;
+        return true;
     }
     // A long menu goes on in further columns, each as tall as the first.
     auto *grid = new QWidget;
@@ -122,12 +128,13 @@ void TrayClipTools::fillRecentClipsMenu()
     columns->setObjectName(QStringLiteral("popClipsColumns"));
     columns->setDefaultWidget(grid);
     m_popClips->addAction(columns);
+    return true;
 }
 
 void TrayClipTools::ShowRecentClipsMenu()
 {
-    fillRecentClipsMenu();
-    m_popClips->popup(QCursor::pos());
+    if (fillRecentClipsMenu())
+        m_popClips->popup(QCursor::pos());
 }
 
 void TrayClipTools::MoveClip1Click()

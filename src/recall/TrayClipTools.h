@@ -77,8 +77,9 @@ public:
 
     /// "Copy Clip ...": the recent-clips menu, rebuilt and popped up at the mouse pointer.
     void ShowRecentClipsMenu();
-    /// Rebuilds the recent-clips menu from the store: one item per clip, newest first (Trash included).
-    void fillRecentClipsMenu();
+    /// Rebuilds the recent-clips menu from the store: one item per clip, newest first (Trash included). False
+    /// when the clips cannot be read: the menu is empty and the error has been shown.
+    bool fillRecentClipsMenu();
     QMenu *recentClipsMenu() const { return m_popClips; }
     /// "Move Last Clip ..." and "Set Default Category": the chooser, once at a time.
     void MoveClip1Click();

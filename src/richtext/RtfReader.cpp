@@ -2,6 +2,7 @@
 
 #include "richtext/RtfParser.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -292,7 +293,10 @@ private:
     bool m_needBreak = false;
 };
 
-const QString kNotRtf = QStringLiteral("The data is not rich text (RTF).");
+QString notRtf()
+{
+    return QCoreApplication::translate("nim::RtfReader", "The data is not rich text (RTF).");
+}
 
 } // namespace
 
@@ -309,7 +313,7 @@ bool RtfReader::read(const QByteArray &rtf, QTextDocument &document, QString *er
 {
     if (!looksLikeRtf(rtf)) {
         if (error) {
-            *error = kNotRtf;
+            *error = notRtf();
         }
         return false;
     }
@@ -393,7 +397,7 @@ bool RtfReader::readText(const QByteArray &rtf, QString &text, QString *error)
     text.clear();
     if (!looksLikeRtf(rtf)) {
         if (error) {
-            *error = kNotRtf;
+            *error = notRtf();
         }
         return false;
     }

@@ -1,4 +1,5 @@
 #include "store/Database.h"
+#include "platform/Log.h"
 
 #include "store/DbError.h"
 
@@ -422,9 +423,10 @@ Transaction::~Transaction()
     try {
         m_db.exec(u"ROLLBACK TO nim_transaction");
         m_db.exec(u"RELEASE nim_transaction");
-    } catch (const DbError &) {
+    } catch (const DbError &error) {
         // Nothing more can be done from a destructor; the engine ends the transaction when the connection
         // closes.
+        qCWarning(lcStore, "a transaction could not be rolled back: %s", error.what());
     }
 }
 

@@ -20,7 +20,7 @@ QString composeMessage(int code, const QString &engineMessage, const QString &st
 } // namespace
 
 DbError::DbError(int code, const QString &engineMessage, const QString &statement, const QString &fileName)
-    : std::runtime_error(composeMessage(code, engineMessage, statement, fileName).toStdString())
+    : TranslatedError(composeMessage(code, engineMessage, statement, fileName).toStdString())
     , m_code(code)
     , m_engineMessage(engineMessage)
     , m_statement(statement)
@@ -39,13 +39,6 @@ QString DbError::message() const
     if (!m_statement.isEmpty())
         text += QLatin1Char('\n') + QCoreApplication::translate("nim::DbError", "Statement: %1").arg(m_statement);
     return text;
-}
-
-QString errorMessage(const std::exception &error)
-{
-    if (const auto *dbError = dynamic_cast<const DbError *>(&error))
-        return dbError->message();
-    return QString::fromUtf8(error.what());
 }
 
 } // namespace nim

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "platform/TranslatedError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace nim {
 
 /// A statement or connection the database engine refused: the engine's extended result code, its message,
 /// the statement text (empty for connection errors) and the database file.
-class DbError : public std::runtime_error
+class DbError : public TranslatedError
 {
 public:
     DbError(int code, const QString &engineMessage, const QString &statement, const QString &fileName);
@@ -24,7 +24,7 @@ public:
     /// The database file the error is about.
     const QString &fileName() const { return m_fileName; }
     /// The whole message for an error box, in the user's language: file, engine message and statement.
-    QString message() const;
+    QString message() const override;
 
 private:
     int m_code;
@@ -32,8 +32,5 @@ private:
     QString m_statement;
     QString m_fileName;
 };
-
-/// The text an error box shows for a caught exception: a DbError's message, otherwise what() read as UTF-8.
-QString errorMessage(const std::exception &error);
 
 } // namespace nim

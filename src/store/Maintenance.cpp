@@ -1,4 +1,5 @@
 #include "store/Maintenance.h"
+#include "platform/Log.h"
 
 #include "store/ClipStore.h"
 #include "store/DbError.h"
@@ -79,14 +80,16 @@ QString Maintenance::ReadPurgeOptions(qint64 categoryId)
 int Maintenance::AutoPurge(const QDateTime &now)
 {
     int deleted = 0;
+    // Purging is housekeeping at start: a failure must not stop the program, and the clips stay.
     try {
         deleted += purgeByDays(now);
-    } catch (const DbError &) {
-        // Purging is housekeeping at start: a failure must not stop the program, and the clips stay.
+    } catch (const DbError &error) {
+        qCWarning(lcStore, "old clips could not be purged: %s", error.what());
     }
     try {
         deleted += purgeLatest();
-    } catch (const DbError &) {
+    } catch (const DbError &error) {
+        qCWarning(lcStore, "clips beyond the kept number could not be purged: %s", error.what());
     }
     return deleted;
 }

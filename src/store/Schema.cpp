@@ -1,4 +1,5 @@
 #include "store/Schema.h"
+#include "platform/Log.h"
 
 #include "store/Database.h"
 #include "store/DbError.h"
@@ -135,8 +136,9 @@ void Schema::vacuum()
     // VACUUM wrote the whole database into the log; move it into the file and empty the log.
     try {
         m_db.checkpoint();
-    } catch (const DbError &) {
+    } catch (const DbError &error) {
         // A reader holds the log; the engine checkpoints later on its own.
+        qCDebug(lcStore, "no checkpoint after the pack: %s", error.what());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/UserSettings.h"
 #include "store/ClipStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -192,7 +194,8 @@ PlatformResult Settings::writeSetting(const QString &key, const QString &value)
     case setting::Store::UserSettings:
         return m_userSettings.setValue(key, value);
     case setting::Store::Autostart:
-        return PlatformResult::failed(QStringLiteral("The autostart entry is kept by the desktop shell."));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::Settings", "The autostart entry is kept by the desktop shell."));
     case setting::Store::Table:
         break;
     }

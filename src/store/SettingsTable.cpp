@@ -1,4 +1,5 @@
 #include "store/SettingsTable.h"
+#include "platform/Log.h"
 
 #include "store/Database.h"
 #include "store/DbError.h"
@@ -23,8 +24,9 @@ QString SettingsTable::ReadSetting(const QString &name)
     std::optional<Statement> statement;
     try {
         statement.emplace(m_db, u"SELECT VALUE FROM SETTINGS WHERE NAME = ?");
-    } catch (const DbError &) {
+    } catch (const DbError &error) {
         // A store without a settings table reads as "not set".
+        qCDebug(lcStore, "setting %s read as not set: %s", qUtf8Printable(name), error.what());
         return QString();
     }
     statement->bindText(1, name);
@@ -70,8 +72,9 @@ void SettingsTable::EraseSetting(const QString &name)
     // Earlier copies of the page remain in the write-ahead log until it is emptied.
     try {
         m_db.checkpoint();
-    } catch (const DbError &) {
+    } catch (const DbError &error) {
         // A reader holds the log; the next checkpoint empties it.
+        qCDebug(lcStore, "no checkpoint after erasing a setting: %s", error.what());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "store/TextIndex.h"
+#include "platform/Log.h"
 
 #include "store/Clip.h"
 #include "store/Database.h"
@@ -112,8 +113,9 @@ void TextIndex::prepare()
         const bool fresh = exists.int64(0) == 0;
         try {
             m_db.exec(kCreateText);
-        } catch (const DbError &) {
+        } catch (const DbError &error) {
             // An engine without the full-text module: searches read every clip.
+            qCInfo(lcStore, "no text index, searches read every clip: %s", error.what());
             return;
         }
         m_db.exec(kCreateState);
@@ -352,8 +354,9 @@ TextIndex::BuildProgress TextIndex::buildBatch(int count)
     } catch (...) {
         try {
             m_db.exec(u"ROLLBACK");
-        } catch (const DbError &) {
+        } catch (const DbError &error) {
             // The engine rolled back on its own.
+            qCDebug(lcStore, "no rollback needed: %s", error.what());
         }
         throw;
     }

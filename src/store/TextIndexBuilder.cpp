@@ -1,5 +1,7 @@
 #include "store/TextIndexBuilder.h"
 
+#include "platform/AsyncTask.h"
+#include "platform/Log.h"
 #include "store/Database.h"
 #include "store/DbError.h"
 #include "store/TextIndex.h"
@@ -27,33 +29,30 @@ TextIndexBuilder::~TextIndexBuilder()
 
 bool TextIndexBuilder::isRunning() const
 {
-    return m_thread && m_thread->isRunning();
+    return m_build.isRunning();
 }
 
 void TextIndexBuilder::start(const QString &databasePath, TextIndex::PlainTextOf plainTextOf, int batchSize)
 {
     if (isRunning())
         return;
-    stop();
     m_stop = false;
-    m_thread = QThread::create([this, databasePath, plainTextOf = std::move(plainTextOf), batchSize] {
-        run(databasePath, plainTextOf, batchSize);
-    });
-    m_thread->setObjectName(QStringLiteral("TextIndexBuilder"));
-    m_thread->start(QThread::LowPriority);
+    m_build = runInBackground(
+        this,
+        [this, databasePath, plainTextOf = std::move(plainTextOf), batchSize] {
+            return run(databasePath, plainTextOf, batchSize);
+        },
+        &TextIndexBuilder::ended);
 }
 
 void TextIndexBuilder::stop()
 {
-    if (!m_thread)
-        return;
     m_stop = true;
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    m_build.waitForFinished();
 }
 
-void TextIndexBuilder::run(const QString &databasePath, const TextIndex::PlainTextOf &plainTextOf, int batchSize)
+TextIndexBuilder::Outcome TextIndexBuilder::run(const QString &databasePath,
+                                                const TextIndex::PlainTextOf &plainTextOf, int batchSize)
 {
     try {
         Database db;
@@ -73,16 +72,24 @@ void TextIndexBuilder::run(const QString &databasePath, const TextIndex::PlainTe
                 continue;
             }
             emit progressChanged(progress.done, progress.total);
-            if (progress.finished) {
-                emit finished();
-                return;
-            }
+            if (progress.finished)
+                return {true, {}};
             // Leave room for the writes of the interface between batches.
             QThread::msleep(1);
         }
     } catch (const std::exception &error) {
-        emit failed(QString::fromUtf8(error.what()));
+        qCWarning(lcStore, "the text index build stopped: %s", error.what());
+        return {false, errorMessage(error)};
     }
+    return {};
+}
+
+void TextIndexBuilder::ended(const Outcome &outcome)
+{
+    if (outcome.finished)
+        emit finished();
+    else if (!outcome.failure.isEmpty())
+        emit failed(outcome.failure);
 }
 
 } // namespace nim

@@ -2,18 +2,16 @@
 
 #include "store/TextIndex.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
-#include <memory>
-
-class QThread;
 
 namespace nim {
 
-/// Builds the text index of clips that existed before it, in a thread of its own with its own connection to
-/// the database file, a short write transaction per batch, so that the interface and captures never wait
+/// Builds the text index of clips that existed before it, in the background with its own connection to the
+/// database file, a short write transaction per batch, so that the interface and captures never wait
 /// long. Progress is remembered in the file: a build stopped by the end of the program resumes at the next
 /// start.
 class TextIndexBuilder : public QObject
@@ -36,13 +34,22 @@ signals:
     void progressChanged(qint64 done, qint64 total);
     /// The index answers for every clip.
     void finished();
-    /// The build stopped on an error it cannot get past; it starts again with the next start().
+    /// The build stopped on an error it cannot get past (`message` in the user's language); it starts again
+    /// with the next start().
     void failed(const QString &message);
 
 private:
-    void run(const QString &databasePath, const TextIndex::PlainTextOf &plainTextOf, int batchSize);
+    /// How a build ended: stopped (empty, not finished), finished, or failed with a message.
+    struct Outcome
+    {
+        bool finished = false;
+        QString failure;
+    };
 
-    QThread *m_thread = nullptr;
+    Outcome run(const QString &databasePath, const TextIndex::PlainTextOf &plainTextOf, int batchSize);
+    void ended(const Outcome &outcome);
+
+    QFuture<Outcome> m_build;
     std::atomic_bool m_stop{false};
 };
 

@@ -1,5 +1,7 @@
 #include "tools/TfrmFind.h"
 
+#include "platform/Log.h"
+#include "store/DbError.h"
 #include "tools/ClipSearch.h"
 
 #include <QApplication>
@@ -111,13 +113,23 @@ void TfrmFind::btnFindClick()
             painted.restart();
             m_hooks.statusText(tr("Searching Item %1        ").arg(row));
         };
+        QString failure;
         try {
             clips = ClipSearch(m_store).find(query, progress);
-        } catch (const std::exception &) {
-            // A query error ends in an empty list and the no-match message below.
-            clips.clear();
+        } catch (const std::exception &error) {
+            // A database that cannot answer is no "no match": the dialog stays open and says what went wrong.
+            qCWarning(lcTools, "the search failed: %s", error.what());
+            failure = errorMessage(error);
         }
         QApplication::restoreOverrideCursor();
+        if (!failure.isEmpty()) {
+            const QString message = tr("The search failed: %1").arg(failure);
+            if (m_hooks.showError)
+                m_hooks.showError(message);
+            else if (m_hooks.message)
+                m_hooks.message(message);
+            return;
+        }
     }
     const QString status = tr("Search Results - %1 items        ").arg(clips.size());
     if (m_hooks.showResults)

@@ -31,6 +31,7 @@ public:
         std::function<void(const QList<Clip> &clips, const QString &status)> showResults; ///< into the list
         std::function<void()> showComments;                                               ///< the viewer's Comments tab
         std::function<void(const QString &message)> message;                              ///< an information box
+        std::function<void(const QString &message)> showError;                            ///< an error box
     };
 
     TfrmFind(ClipStore &store, Hooks hooks, QWidget *mainWindow);

@@ -1,5 +1,6 @@
 #include "uikit/ErrorGuard.h"
 #include "Version.h"
+#include "platform/Log.h"
 #include "uikit/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ void showError(QWidget *parent, const QString &message)
 
 void showError(QWidget *parent, const std::exception &error)
 {
+    qCWarning(lcDialogs, "%s", error.what());
     showError(parent, errorMessage(error));
 }
 
@@ -23,6 +25,7 @@ QString unknownErrorMessage()
 
 void showUnknownError(QWidget *parent)
 {
+    qCWarning(lcDialogs, "a failure that is no exception");
     showError(parent, unknownErrorMessage());
 }
 

@@ -13,11 +13,12 @@ namespace nim {
 
 /// Shows a failure the one way the program does: an error box over `parent`, titled with the program's name.
 void showError(QWidget *parent, const QString &message);
-/// Shows a caught exception through showError: a DbError by its own message, any other by its text.
+/// Logs a caught exception and shows it through showError: a DbError (any TranslatedError) by its own
+/// message, any other by its text.
 void showError(QWidget *parent, const std::exception &error);
 /// What the error box says when something other than an exception was thrown.
 QString unknownErrorMessage();
-/// Shows unknownErrorMessage() through showError.
+/// Logs that something other than an exception was thrown and shows unknownErrorMessage() through showError.
 void showUnknownError(QWidget *parent);
 
 /// Runs `work`; a DbError or any other failure it throws ends the work there and is shown through showError.
@@ -29,8 +30,6 @@ bool guard(QWidget *parent, Work &&work)
     try {
         std::forward<Work>(work)();
         return true;
-    } catch (const DbError &error) {
-        showError(parent, error.message());
     } catch (const std::exception &error) {
         showError(parent, error);
     } catch (...) {

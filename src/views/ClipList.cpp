@@ -1,4 +1,6 @@
 #include "views/ClipList.h"
+#include "platform/Log.h"
+#include "uikit/ErrorGuard.h"
 #include "store/ClipStore.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"
@@ -356,7 +358,7 @@ QList<Clip> ClipList::Private::readRows(const QList<qint64> &ids)
     try {
         return store.clips().listRowsWithIds(ids);
     } catch (const std::exception &error) {
-        qWarning("Nimbrelle: the clip list could not read its rows: %s", error.what());
+        qCWarning(lcViews, "the clip list could not read its rows: %s", error.what());
         return {};
     }
 }

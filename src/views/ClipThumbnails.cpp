@@ -1,4 +1,5 @@
 #include "views/ClipThumbnails.h"
+#include "platform/Log.h"
 #include "richtext/PictureBuffer.h"
 #include "store/Clip.h"
 #include "store/ClipStore.h"
@@ -49,8 +50,10 @@ public:
                                     : image.scaled(ClipThumbnails::kSize, ClipThumbnails::kSize, Qt::KeepAspectRatio,
                                                    Qt::SmoothTransformation);
             }
-        } catch (const std::exception &) {
-            // A clip that cannot be read has no thumbnail; the viewer reports the fault when it is shown.
+        } catch (const std::exception &error) {
+            // A clip that cannot be read has no thumbnail; the viewer reports the fault when it is shown. The
+            // connection is opened again for the next one.
+            qCWarning(lcViews, "no thumbnail of clip %lld: %s", clipId, error.what());
             m_store.reset();
         }
         emit made(clipId, thumbnail);

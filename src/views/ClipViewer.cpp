@@ -1,5 +1,6 @@
 #include "views/ClipViewer.h"
 #include "platform/Clipboard.h"
+#include "platform/Log.h"
 #include "richtext/MetafileRenderer.h"
 #include "richtext/PictureBuffer.h"
 #include "richtext/RtfReader.h"
@@ -238,10 +239,13 @@ void ClipViewer::Private::show(qint64 id)
         return;
     }
     QByteArray content;
+    QString unreadable;
     try {
         content = store.clips().ReadBlob(id);
-    } catch (const std::exception &) {
-        // Content that cannot be read is shown empty.
+    } catch (const std::exception &error) {
+        // Content that cannot be read is shown empty, and the user who chose the clip hears why.
+        qCWarning(lcViews, "the content of clip %lld cannot be read: %s", id, error.what());
+        unreadable = errorMessage(error);
     }
     clipId = id;
     clipType = row->type;
@@ -258,6 +262,9 @@ void ClipViewer::Private::show(qint64 id)
     memo->setPlainText(row->notes);
     memo->document()->setModified(false);
     announceCommands();
+    if (!unreadable.isEmpty())
+        showError(window(),
+                  ClipViewer::tr("The content of the clip \"%1\" cannot be read: %2").arg(row->name, unreadable));
 }
 
 void ClipViewer::Private::showText(const QByteArray &content)

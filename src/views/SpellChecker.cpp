@@ -2,9 +2,10 @@
 
 #include <hunspell.hxx>
 
+#include "platform/AsyncTask.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <mutex>
 
@@ -20,6 +21,12 @@ std::mutex &hunspellLifetime()
     return lock;
 }
 
+void freeHunspell(Hunspell *hunspell)
+{
+    const std::lock_guard<std::mutex> lock(hunspellLifetime());
+    delete hunspell;
+}
+
 } // namespace
 
 SpellChecker::SpellChecker(QObject *parent)
@@ -28,13 +35,8 @@ SpellChecker::SpellChecker(QObject *parent)
 
 SpellChecker::~SpellChecker()
 {
-    if (m_loader) {
-        m_loader->wait();
-        delete m_loader;
-    }
-    const std::lock_guard<std::mutex> lock(hunspellLifetime());
-    m_loaded.reset();
-    m_hunspell.reset();
+    // The load uses the shared table too: it ends before the checker does.
+    m_loading.waitForFinished();
 }
 
 QString SpellChecker::dictionaryFor(const QString &folder, const QString &localeName)
@@ -61,36 +63,42 @@ QString SpellChecker::dictionaryFor(const QString &folder, const QString &locale
 
 void SpellChecker::loadInBackground(const QString &dictionary)
 {
-    if (dictionary.isEmpty() || m_loader || m_hunspell)
+    if (dictionary.isEmpty() || m_loadPending || m_hunspell)
         return;
     const QByteArray aff = QFile::encodeName(dictionary + QLatin1String(".aff"));
     const QByteArray dic = QFile::encodeName(dictionary + QLatin1String(".dic"));
-    m_loader = QThread::create([this, aff, dic] {
-        const std::lock_guard<std::mutex> lock(hunspellLifetime());
-        m_loaded = std::make_unique<Hunspell>(aff.constData(), dic.constData());
-    });
-    connect(m_loader, &QThread::finished, this, &SpellChecker::adoptLoaded);
-    m_loader->start(QThread::LowPriority);
+    m_loadPending = true;
+    m_loading = runInBackground(
+        this,
+        [aff, dic] {
+            Hunspell *loaded = nullptr;
+            {
+                const std::lock_guard<std::mutex> lock(hunspellLifetime());
+                loaded = new Hunspell(aff.constData(), dic.constData());
+            }
+            return SharedHunspell(loaded, freeHunspell);
+        },
+        &SpellChecker::adoptLoaded);
 }
 
 bool SpellChecker::waitUntilReady()
 {
-    if (m_loader) {
-        m_loader->wait();
-        adoptLoaded();
+    if (m_loadPending) {
+        m_loading.waitForFinished();
+        adoptLoaded(m_loading.resultCount() > 0 ? m_loading.result() : nullptr);
     }
     return isReady();
 }
 
-void SpellChecker::adoptLoaded()
+void SpellChecker::adoptLoaded(const SharedHunspell &loaded)
 {
-    if (!m_loader)
+    // The dictionary arrives once from the load and may have been taken over already by waitUntilReady().
+    if (!m_loadPending)
         return;
-    // Called on this thread only after the loader has ended, so m_loaded is no longer written.
-    m_loader->wait();
-    m_loader->deleteLater();
-    m_loader = nullptr;
-    m_hunspell = std::move(m_loaded);
+    m_loadPending = false;
+    // The load's own copy goes with it, so that a dictionary given up below is freed at once.
+    m_loading = QFuture<SharedHunspell>();
+    m_hunspell = loaded;
     if (!m_hunspell)
         return;
     const QString encoding = QString::fromStdString(m_hunspell->get_dict_encoding()).toUpper();
@@ -100,7 +108,6 @@ void SpellChecker::adoptLoaded()
         m_decoder = QStringDecoder(encoding.toLatin1().constData());
         if (!m_encoder.isValid() || !m_decoder.isValid()) {
             // A dictionary in an encoding Qt cannot convert is of no use.
-            const std::lock_guard<std::mutex> lock(hunspellLifetime());
             m_hunspell.reset();
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class Hunspell;
-class QThread;
 
 namespace nim {
 
@@ -36,7 +36,7 @@ public:
     /// The dictionary (path without ".aff"/".dic") in `folder` for a locale name such as "de_DE": that
     /// language, else any dictionary of the same language, else "en_US"; empty when none is installed.
     static QString dictionaryFor(const QString &folder, const QString &localeName);
-    /// Starts loading a dictionary (path without the extension) on a worker thread.
+    /// Starts loading a dictionary (path without the extension) in the background.
     void loadInBackground(const QString &dictionary);
     /// Waits for a background load to end; true when a dictionary is loaded.
     bool waitUntilReady();
@@ -64,14 +64,17 @@ signals:
     void ignoredChanged();
 
 private:
-    void adoptLoaded();
+    /// A dictionary that is freed the way Hunspell needs (see hunspellLifetime()).
+    using SharedHunspell = std::shared_ptr<Hunspell>;
+
+    void adoptLoaded(const SharedHunspell &loaded);
     void addPersonalWords();
     std::string encode(const QString &word);
     QString decode(const std::string &bytes);
 
-    QThread *m_loader = nullptr;
-    std::unique_ptr<Hunspell> m_loaded; ///< written by the loader thread, taken over once it has ended
-    std::unique_ptr<Hunspell> m_hunspell;
+    QFuture<SharedHunspell> m_loading;
+    bool m_loadPending = false; ///< a dictionary is being loaded and not yet taken over
+    SharedHunspell m_hunspell;
     bool m_utf8 = true;
     QStringEncoder m_encoder;
     QStringDecoder m_decoder;

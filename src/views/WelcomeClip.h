@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace nim {
@@ -8,8 +9,12 @@ namespace nim {
 /// The clip that greets a new user in the default category.
 struct WelcomeClip
 {
-    static QString name() { return QStringLiteral("Welcome to Nimbrelle"); }
-    /// The introduction to the program as an RTF document.
+    Q_DECLARE_TR_FUNCTIONS(nim::WelcomeClip)
+
+public:
+    /// The clip's name, in the user's language.
+    static QString name();
+    /// The introduction to the program as an RTF document, in the user's language.
     static QByteArray rtf();
 };
 

@@ -1,5 +1,6 @@
 #include "web/WebPane.h"
 #include "Version.h"
+#include "platform/Log.h"
 #include "uikit/ThemeIcon.h"
 #include "web/WebHistory.h"
 #include "web/WelcomePage.h"
@@ -171,8 +172,8 @@ WebPane::ControlFactory WebPane::moduleFactory(const QString &path)
         QLibrary module(path);
         const auto create = reinterpret_cast<CreateBrowserControlFunction>(module.resolve(kCreateBrowserControlSymbol));
         if (!create) {
-            qWarning("Nimbrelle: the web engine module %s cannot be loaded: %s", qUtf8Printable(path),
-                     qUtf8Printable(module.errorString()));
+            qCWarning(lcWeb, "the web engine module %s cannot be loaded: %s", qUtf8Printable(path),
+                      qUtf8Printable(module.errorString()));
             return nullptr;
         }
         return create(parent, std::move(events));

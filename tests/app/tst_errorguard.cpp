@@ -44,7 +44,7 @@ private:
     void runPosted(int failures = 1)
     {
         for (int i = 0; i < failures; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Nimbrelle: a failure")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^a failure reached the event loop")));
         QCoreApplication::processEvents();
     }
 

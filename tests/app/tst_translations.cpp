@@ -1,10 +1,13 @@
 #include "app/CommandTable.h"
 #include "app/TfrmMain.h"
 #include "app/Translations.h"
+#include "capture/RegexReplace.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeUserSettings.h"
+#include "richtext/RtfReader.h"
 #include "support/FakeMessageBoxes.h"
+#include "views/WelcomeClip.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -256,6 +260,15 @@ void TestTranslations::germanTranslationIsShown()
     }
     QCOMPARE(QCoreApplication::translate("nim::TfrmMain", "Capturing into %1").arg(QStringLiteral("Notizen")),
              QStringLiteral("Aufzeichnung in Notizen"));
+    // Texts made below the dialogs reach the user in the same language: a capture rule's pattern that fails
+    // (the capture reports errorMessage()), rich text that does not parse, the clip that greets a new user.
+    QCOMPARE(errorMessage(RegexError(QStringLiteral("(a"), QStringLiteral("missing closing parenthesis"), 2)),
+             QStringLiteral("Ungültiger regulärer Ausdruck „(a“: missing closing parenthesis an Position 2"));
+    QString notRtf;
+    QTextDocument document;
+    QVERIFY(!RtfReader::read("plain text", document, &notRtf));
+    QCOMPARE(notRtf, QStringLiteral("Die Daten sind kein formatierter Text (RTF)."));
+    QCOMPARE(WelcomeClip::name(), QStringLiteral("Willkommen bei Nimbrelle"));
 
     FakeMessageBoxes boxes;
     FakePlatform platform;

@@ -32,6 +32,8 @@ private slots:
     void placement_data();
     void placement();
     void recentClipsMenuBreaksIntoColumns();
+    void unreadableStoreIsReported_data();
+    void unreadableStoreIsReported();
 };
 
 void TestPastePicker::listsTheNewestClips_data()
@@ -256,6 +258,58 @@ void TestPastePicker::recentClipsMenuBreaksIntoColumns()
     x.f.setSetting(QStringLiteral("NumClips"), QStringLiteral("5"));
     tools.fillRecentClipsMenu();
     QCOMPARE(tools.recentClipsMenu()->actions().size(), 5);
+}
+
+void TestPastePicker::unreadableStoreIsReported_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("told");
+    // The store goes away before the picker lists its clips, while its preview is shown, or before the tray's
+    // recent-clips menu is filled: each time the user asked for something and hears why it is not there.
+    QTest::newRow("picker") << "picker"
+                            << "The clips cannot be listed: ";
+    QTest::newRow("picker preview") << "preview"
+                                    << "The clip cannot be read: ";
+    QTest::newRow("recent clips menu") << "menu"
+                                       << "The recent clips cannot be listed: ";
+}
+
+void TestPastePicker::unreadableStoreIsReported()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, told);
+    EngineFixture x;
+    x.addText(QStringLiteral("a clip"));
+    x.desktop().setForegroundWindow(x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit")));
+    int runs = 0;
+    QString preview;
+    x.engine->picker().setRunner([&](TfrmCTRLV &window) {
+        ++runs;
+        x.f.store().close();
+        window.showPreview();
+        preview = window.preview()->shownText();
+        return int(QDialog::Rejected);
+    });
+    TrayClipTools tools(x.f.store(), x.f.settings, *x.engine, x.desktop(), {});
+    if (where == QLatin1String("preview")) {
+        x.engine->showPastePicker();
+        QCOMPARE(runs, 1);
+        QVERIFY2(preview.startsWith(told), qPrintable(preview));
+        QVERIFY2(preview.contains(QLatin1String("not open")), qPrintable(preview));
+        QVERIFY(x.errors.isEmpty()); // the preview says it; a paste of the clip would report it again
+        return;
+    }
+    x.f.store().close();
+    if (where == QLatin1String("picker")) {
+        x.engine->showPastePicker();
+        QCOMPARE(runs, 0); // no picker opens
+    } else {
+        QVERIFY(!tools.fillRecentClipsMenu());
+        QVERIFY(tools.recentClipsMenu()->actions().isEmpty());
+    }
+    QCOMPARE(x.errors.size(), 1);
+    QVERIFY2(x.errors.first().startsWith(told), qPrintable(x.errors.first()));
+    QVERIFY2(x.errors.first().contains(QLatin1String("not open")), qPrintable(x.errors.first()));
 }
 
 QTEST_MAIN(TestPastePicker)

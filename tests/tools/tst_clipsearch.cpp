@@ -510,6 +510,47 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
+
+    void dialogSaysWhenTheSearchFails_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("text") << int(ClipSearch::Field::Text);
+        QTest::newRow("name") << int(ClipSearch::Field::Name);
+    }
+
+    void dialogSaysWhenTheSearchFails()
+    {
+        // A database that cannot answer is no "no match": the error is shown and the list keeps what it has.
+        QFETCH(int, field);
+        TempStore temp;
+        fillFixture(temp.store);
+        int resultsShown = 0;
+        QStringList messages;
+        QStringList errors;
+        TfrmFind::Hooks hooks;
+        hooks.showResults = [&resultsShown](const QList<Clip> &, const QString &) {
+            ++resultsShown;
+        };
+        hooks.message = [&messages](const QString &message) {
+            messages.append(message);
+        };
+        hooks.showError = [&errors](const QString &message) {
+            errors.append(message);
+        };
+        TfrmFind dialog(temp.store, hooks, nullptr);
+        dialog.show();
+        dialog.txtFind()->setText(QStringLiteral("call"));
+        dialog.rgSrch()->button(field)->setChecked(true);
+        dialog.rgCat()->button(1)->setChecked(true);
+        temp.store.close();
+        dialog.btnFindClick();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QLatin1String("The search failed: ")), qPrintable(errors.first()));
+        QVERIFY2(errors.first().contains(QLatin1String("not open")), qPrintable(errors.first()));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(resultsShown, 0);
+        QVERIFY(dialog.isVisible());
+    }
 };
 
 QTEST_MAIN(TestClipSearch)

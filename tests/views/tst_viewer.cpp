@@ -6,6 +6,7 @@
 #include "richtext/TextBuffer.h"
 #include "store/Clip.h"
 #include "store/ClipStore.h"
+#include "store/Database.h"
 #include "store/Settings.h"
 #include "support/FakeMessageBoxes.h"
 #include "views/ClipEditor.h"
@@ -73,6 +74,7 @@ private slots:
     void showsEachTypeOnItsPage_data();
     void showsEachTypeOnItsPage();
     void commentsTabStaysWhenAnotherClipIsShown();
+    void unreadableContentIsReported();
     void savesEditsInTheClipsOwnForm_data();
     void savesEditsInTheClipsOwnForm();
     void formattingSurvivesSaving();
@@ -233,6 +235,29 @@ void TestViewer::showsEachTypeOnItsPage()
     QCOMPARE(spellCheckOn, !picture);
     QCOMPARE(clipFontOn, !picture);
     QVERIFY(m_boxes.texts().isEmpty());
+}
+
+void TestViewer::unreadableContentIsReported()
+{
+    const qint64 id =
+        addClip(clipTypeName(ClipKind::Text), richText(QStringLiteral("out of reach")), QStringLiteral("the notes"));
+    {
+        // The clip's row stays readable; its content no longer is.
+        Database side;
+        side.open(m_store.databasePath(), Database::OpenMode::ReadWrite);
+        side.exec(u"DROP TABLE Blobs");
+    }
+    m_viewer->ShowSelectedClip(id);
+    QCOMPARE(m_viewer->shownClipId(), id);
+    QVERIFY(editor()->toPlainText().isEmpty());
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("the notes"));
+    QCOMPARE(m_boxes.boxes().size(), 1);
+    QCOMPARE(m_boxes.boxes().first().kind, FakeMessageBoxes::Kind::Critical);
+    const QString told = m_boxes.texts().first();
+    QVERIFY2(told.startsWith(
+                 QStringLiteral("The content of the clip \"%1\" cannot be read: ").arg(clipTypeName(ClipKind::Text))),
+             qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String("Blobs")), qPrintable(told));
 }
 
 void TestViewer::commentsTabStaysWhenAnotherClipIsShown()

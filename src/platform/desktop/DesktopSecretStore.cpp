@@ -231,7 +231,7 @@ DesktopSecretStore::KeyringOutcome DesktopSecretStore::keyringRead(const QString
     job->setKey(name);
     job->setInsecureFallback(false);
     if (!runJob(job, m_options.timeoutMs)) {
-        *error = QStringLiteral("The keyring did not answer.");
+        *error = QCoreApplication::translate("nim::DesktopSecretStore", "The keyring did not answer.");
         return KeyringOutcome::Unavailable;
     }
     if (job->error() == QKeychain::NoError) {
@@ -252,7 +252,7 @@ DesktopSecretStore::KeyringOutcome DesktopSecretStore::keyringWrite(const QStrin
     job->setInsecureFallback(false);
     job->setTextData(value);
     if (!runJob(job, m_options.timeoutMs)) {
-        *error = QStringLiteral("The keyring did not answer.");
+        *error = QCoreApplication::translate("nim::DesktopSecretStore", "The keyring did not answer.");
         return KeyringOutcome::Unavailable;
     }
     if (job->error() == QKeychain::NoError)
@@ -269,7 +269,7 @@ DesktopSecretStore::KeyringOutcome DesktopSecretStore::keyringRemove(const QStri
     job->setKey(name);
     job->setInsecureFallback(false);
     if (!runJob(job, m_options.timeoutMs)) {
-        *error = QStringLiteral("The keyring did not answer.");
+        *error = QCoreApplication::translate("nim::DesktopSecretStore", "The keyring did not answer.");
         return KeyringOutcome::Unavailable;
     }
     if (job->error() == QKeychain::NoError)
@@ -285,12 +285,13 @@ bool DesktopSecretStore::loadKey(QByteArray *key, QString *error, bool create)
     int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0 && create) {
         if (!QDir().mkpath(m_options.fallbackFolder)) {
-            *error = QStringLiteral("Cannot create the folder \"%1\".").arg(m_options.fallbackFolder);
+            *error = QCoreApplication::translate("nim::DesktopSecretStore", "Cannot create the folder \"%1\".")
+                         .arg(m_options.fallbackFolder);
             return false;
         }
         QByteArray fresh(kKeyBytes, Qt::Uninitialized);
         if (RAND_bytes(reinterpret_cast<unsigned char *>(fresh.data()), kKeyBytes) != 1) {
-            *error = QStringLiteral("No random numbers for a new key.");
+            *error = QCoreApplication::translate("nim::DesktopSecretStore", "No random numbers for a new key.");
             return false;
         }
         // O_EXCL with mode 0600: the key is never readable by others, not even for a moment.
@@ -300,7 +301,8 @@ bool DesktopSecretStore::loadKey(QByteArray *key, QString *error, bool create)
             ::close(fd);
             if (!ok) {
                 ::unlink(nativePath.constData());
-                *error = QStringLiteral("Cannot write the key file \"%1\".").arg(path);
+                *error = QCoreApplication::translate("nim::DesktopSecretStore", "Cannot write the key file \"%1\".")
+                             .arg(path);
                 return false;
             }
             *key = fresh;
@@ -310,7 +312,7 @@ bool DesktopSecretStore::loadKey(QByteArray *key, QString *error, bool create)
         fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     }
     if (fd < 0) {
-        *error = QStringLiteral("Cannot read the key file \"%1\".").arg(path);
+        *error = QCoreApplication::translate("nim::DesktopSecretStore", "Cannot read the key file \"%1\".").arg(path);
         return false;
     }
     struct stat info = {};
@@ -321,7 +323,9 @@ bool DesktopSecretStore::loadKey(QByteArray *key, QString *error, bool create)
         ::fchmod(fd, S_IRUSR | S_IWUSR);
     ::close(fd);
     if (!ok) {
-        *error = QStringLiteral("The key file \"%1\" is not a key of this user.").arg(path);
+        *error =
+            QCoreApplication::translate("nim::DesktopSecretStore", "The key file \"%1\" is not a key of this user.")
+                .arg(path);
         return false;
     }
     *key = bytes;
@@ -339,7 +343,9 @@ SecretReadResult DesktopSecretStore::fallbackRead(const QString &name)
         return {PlatformResult::failed(error), false, {}};
     QByteArray plain;
     if (!decrypt(key, name.toUtf8(), sealed, &plain))
-        return {PlatformResult::failed(QStringLiteral("The stored secret \"%1\" cannot be decrypted.").arg(name)),
+        return {PlatformResult::failed(QCoreApplication::translate("nim::DesktopSecretStore",
+                                                                   "The stored secret \"%1\" cannot be decrypted.")
+                                           .arg(name)),
                 false,
                 {}};
     return {PlatformResult::ok(), true, QString::fromUtf8(plain)};
@@ -348,18 +354,21 @@ SecretReadResult DesktopSecretStore::fallbackRead(const QString &name)
 PlatformResult DesktopSecretStore::fallbackWrite(const QString &name, const QString &value)
 {
     if (!isPlainName(name))
-        return PlatformResult::failed(QStringLiteral("\"%1\" is not a valid secret name.").arg(name));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::DesktopSecretStore", "\"%1\" is not a valid secret name.").arg(name));
     QByteArray key;
     QString error;
     if (!loadKey(&key, &error, true))
         return PlatformResult::failed(error);
     const QByteArray sealed = encrypt(key, name.toUtf8(), value.toUtf8());
     if (sealed.isEmpty())
-        return PlatformResult::failed(QStringLiteral("The secret cannot be encrypted."));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::DesktopSecretStore", "The secret cannot be encrypted."));
     QMap<QString, QByteArray> entries = readEntries(valuesFilePath());
     entries.insert(name, sealed.toBase64());
     if (!QDir().mkpath(m_options.fallbackFolder) || !writeEntries(valuesFilePath(), entries))
-        return PlatformResult::failed(QStringLiteral("Cannot write \"%1\".").arg(valuesFilePath()));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::DesktopSecretStore", "Cannot write \"%1\".").arg(valuesFilePath()));
     return PlatformResult::ok();
 }
 
@@ -369,7 +378,8 @@ PlatformResult DesktopSecretStore::fallbackRemove(const QString &name)
     if (entries.remove(name) == 0)
         return PlatformResult::ok();
     if (!writeEntries(valuesFilePath(), entries))
-        return PlatformResult::failed(QStringLiteral("Cannot write \"%1\".").arg(valuesFilePath()));
+        return PlatformResult::failed(
+            QCoreApplication::translate("nim::DesktopSecretStore", "Cannot write \"%1\".").arg(valuesFilePath()));
     return PlatformResult::ok();
 }
 

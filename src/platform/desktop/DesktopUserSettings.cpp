@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopUserSettings.h"
 
+#include <QCoreApplication>
+
 namespace nim {
 
 namespace {
@@ -30,7 +32,8 @@ PlatformResult DesktopUserSettings::setValue(const QString &key, const QString &
     m_settings.sync();
     if (m_settings.status() != QSettings::NoError)
         return PlatformResult::failed(
-            QStringLiteral("Cannot write the settings file \"%1\".").arg(m_settings.fileName()));
+            QCoreApplication::translate("nim::DesktopUserSettings", "Cannot write the settings file \"%1\".")
+                .arg(m_settings.fileName()));
     return PlatformResult::ok();
 }
 

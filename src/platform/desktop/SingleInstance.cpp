@@ -1,4 +1,5 @@
 #include "platform/desktop/SingleInstance.h"
+#include "platform/Log.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -67,7 +68,7 @@ bool SingleInstance::claim()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_path)) {
-        qWarning("Nimbrelle: cannot listen on %s: %s", qPrintable(m_path), qPrintable(m_server->errorString()));
+        qCWarning(lcPlatform, "cannot listen on %s: %s", qPrintable(m_path), qPrintable(m_server->errorString()));
         return true; // run anyway: one copy without wake-ups beats none
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::readRequest);

@@ -1,4 +1,5 @@
 #include "platform/x11/X11Hotkeys.h"
+#include "platform/Log.h"
 #include "platform/VirtualKeys.h"
 #include "platform/x11/X11Context.h"
 #include "platform/x11/XcbUtil.h"
@@ -206,7 +207,7 @@ void X11Hotkeys::resumeGrabs()
             continue;
         hotkey.suspended = false;
         if (!grab(hotkey))
-            qWarning("nim::X11Hotkeys: a hotkey could not be taken again after sending a keystroke");
+            qCWarning(lcPlatform, "a hotkey could not be taken again after sending a keystroke");
         changed = true;
     }
     if (changed)
@@ -231,7 +232,7 @@ void X11Hotkeys::keyboardMappingChanged()
         hotkey.state = state;
         hotkey.heldKeycode = 0;
         if (!hotkey.suspended && (hotkey.keycodes.isEmpty() || !grab(hotkey)))
-            qWarning("nim::X11Hotkeys: a hotkey is lost after a keyboard layout change");
+            qCWarning(lcPlatform, "a hotkey is lost after a keyboard layout change");
     }
     xcb_flush(m_context.connection());
 }
