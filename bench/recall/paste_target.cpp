@@ -1,6 +1,6 @@
 // The receiving program of the paste benchmark: a text field that reports on standard output, at each change,
 // the length of its text and the monotonic time, and on "text" the whole text.
-// Usage: bench_paste_target TITLE
+// A helper of bench_paste, not a benchmark. Usage: nim_paste_target TITLE
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTextEdit>
@@ -25,10 +25,13 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &edit, [&edit] {
+    QObject::connect(&input, &QSocketNotifier::activated, &edit, [&edit, &input] {
         char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            // The end of the input (started on its own) stays readable: stop listening, or this spins.
+            input.setEnabled(false);
             return;
+        }
         std::printf("text %s\n", edit.toPlainText().toUtf8().toBase64().constData());
         std::fflush(stdout);
     });

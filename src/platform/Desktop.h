@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace nim {
 
 /// A top-level window of the desktop; 0 means "no window".
@@ -73,8 +75,12 @@ public:
     virtual void restore(WindowHandle window) = 0;
     /// Puts the window on top of the others without moving or sizing it.
     virtual void raise(WindowHandle window) = 0;
-    /// Makes the window the active one (restoring it when minimised) and checks that it became active.
+    /// Makes the window the active one (restoring it when minimised) and checks that it became active. Waits
+    /// for the window manager meanwhile: the program itself uses activateAsync().
     virtual PlatformResult activate(WindowHandle window) = 0;
+    /// As activate(), without waiting: `done` gets the outcome from the event loop (or at once when it is
+    /// known at once), and is not called once `context` is gone.
+    virtual void activateAsync(WindowHandle window, QObject *context, std::function<void(PlatformResult)> done) = 0;
     /// The text caret of the program in front in screen coordinates, else the mouse pointer.
     virtual CaretPosition caretPosition() const = 0;
     /// The task bar's edge and rectangle.

@@ -6,8 +6,6 @@
 #include "store/DbError.h"
 #include "store/Settings.h"
 
-#include <QScopeGuard>
-
 #include <exception>
 
 namespace nim {
@@ -35,6 +33,7 @@ PasteEngine::PasteEngine(Settings &settings, Clipboard &clipboard, Desktop &desk
     m_trackTimer.setSingleShot(true);
     m_trackTimer.setInterval(kTrackIntervalMs);
     connect(&m_trackTimer, &QTimer::timeout, this, &PasteEngine::TrackVividPasteTarget);
+    connect(&m_keys, &KeyInjector::finished, this, &PasteEngine::injectionKeysSent);
     // The window in front is looked at once things have settled after a change, as a half-second timer
     // would see it, and not at all while nothing changes or VividPaste is off.
     connect(&m_desktop, &Desktop::activeWindowChanged, this, [this] {
@@ -46,6 +45,8 @@ PasteEngine::PasteEngine(Settings &settings, Clipboard &clipboard, Desktop &desk
 PasteEngine::~PasteEngine()
 {
     stopTracking();
+    // An injection under way ends here: the key injector lets go of its keys when it goes.
+    m_injections.clear();
 }
 
 void PasteEngine::startTracking()
@@ -190,24 +191,60 @@ bool PasteEngine::isTerminal(WindowHandle window)
     return false;
 }
 
-bool PasteEngine::MakeWindowActive(WindowHandle window)
+void PasteEngine::MakeWindowActive(WindowHandle window, std::function<void(bool activated)> then)
 {
-    if (!window)
-        return true; // nothing to bring forward: the keys go to the window in front
-    const PlatformResult activated = m_desktop.activate(window);
-    if (!activated)
-        setStatusText(Status::Failure, tr("Nothing pasted: %1").arg(activated.message()));
-    return activated.isOk();
+    if (!window) {
+        then(true); // nothing to bring forward: the keys go to the window in front
+        return;
+    }
+    m_desktop.activateAsync(window, this, [this, then = std::move(then)](const PlatformResult &activated) {
+        if (!activated)
+            setStatusText(Status::Failure, tr("Nothing pasted: %1").arg(activated.message()));
+        then(activated.isOk());
+    });
 }
 
 void PasteEngine::sendPasteKeystroke(WindowHandle window, const QString &text)
 {
+    Injection injection;
+    injection.window = window;
+    injection.text = text;
+    queueInjection(std::move(injection));
+}
+
+void PasteEngine::queueInjection(Injection injection)
+{
+    m_injections.append(std::move(injection));
+    if (m_injections.size() == 1)
+        startInjection();
+}
+
+void PasteEngine::startInjection()
+{
     beginInjection();
-    const auto end = qScopeGuard([this] { endInjection(); });
-    if (isTerminal(window)) {
+    const Injection &injection = m_injections.constFirst();
+    MakeWindowActive(injection.target, [this](bool activated) {
+        if (activated)
+            sendInjectionKeys();
+        else
+            finishInjection();
+    });
+}
+
+void PasteEngine::sendInjectionKeys()
+{
+    const Injection &injection = m_injections.constFirst();
+    // The keys go to the window in front: if that is ours after all, they would paste into our own editor.
+    if (injection.refuseOwnWindow && m_desktop.isOwnWindow(m_desktop.foregroundWindow())) {
+        finishInjection();
+        return;
+    }
+    if (injection.typed) {
+        m_keys.typeText(injection.text);
+    } else if (isTerminal(injection.window)) {
         // Terminals paste the mouse selection on Shift+Insert (xterm reads nothing else): offer the text there.
-        if (!text.isEmpty())
-            m_clipboard.writeSelection(text);
+        if (!injection.text.isEmpty())
+            m_clipboard.writeSelection(injection.text);
         m_keys.keyDown(vk::Shift);
         m_keys.keyDown(vk::Insert);
         m_keys.keyUp(vk::Insert);
@@ -218,6 +255,30 @@ void PasteEngine::sendPasteKeystroke(WindowHandle window, const QString &text)
         m_keys.keyUp(vk::KeyA + ('V' - 'A'));
         m_keys.keyUp(vk::Control);
     }
+    m_waitingForKeys = true;
+    if (!m_keys.isBusy())
+        injectionKeysSent();
+}
+
+void PasteEngine::injectionKeysSent()
+{
+    if (!m_waitingForKeys)
+        return;
+    m_waitingForKeys = false;
+    const WindowHandle giveFocusTo = m_injections.constFirst().giveFocusTo;
+    if (!giveFocusTo) {
+        finishInjection();
+        return;
+    }
+    m_desktop.activateAsync(giveFocusTo, this, [this](const PlatformResult &) { finishInjection(); });
+}
+
+void PasteEngine::finishInjection()
+{
+    m_injections.removeFirst();
+    endInjection();
+    if (!m_injections.isEmpty())
+        startInjection();
 }
 
 QString PasteEngine::keystrokeText(const QString &text)
@@ -234,25 +295,25 @@ void PasteEngine::typeText(const QString &text)
 {
     if (text.isEmpty())
         return;
-    beginInjection();
-    const auto end = qScopeGuard([this] { endInjection(); });
-    m_keys.typeText(keystrokeText(text));
+    Injection injection;
+    injection.typed = true;
+    injection.text = keystrokeText(text);
+    queueInjection(std::move(injection));
 }
 
-bool PasteEngine::pasteInto(WindowHandle target, const QString &text)
+bool PasteEngine::pasteInto(WindowHandle target, const QString &text, WindowHandle giveFocusTo)
 {
     if (target == 0)
         target = m_desktop.foregroundWindow();
     if (target == 0 || m_desktop.isOwnWindow(target))
         return false;
-    beginInjection();
-    const auto end = qScopeGuard([this] { endInjection(); });
-    if (!MakeWindowActive(target))
-        return false;
-    // The keys go to the window in front: if that is ours after all, they would paste into our own editor.
-    if (m_desktop.isOwnWindow(m_desktop.foregroundWindow()))
-        return false;
-    sendPasteKeystroke(target, text);
+    Injection injection;
+    injection.target = target;
+    injection.refuseOwnWindow = true;
+    injection.window = target;
+    injection.text = text;
+    injection.giveFocusTo = giveFocusTo;
+    queueInjection(std::move(injection));
     return true;
 }
 
@@ -273,11 +334,11 @@ void PasteEngine::pasteClipByHotkey(qint64 clipId, int action)
     }
     if (target == 0)
         return;
-    beginInjection();
-    const auto end = qScopeGuard([this] { endInjection(); });
-    if (!MakeWindowActive(target))
-        return;
-    typeText(result.text);
+    Injection injection;
+    injection.target = target;
+    injection.typed = true;
+    injection.text = keystrokeText(result.text);
+    queueInjection(std::move(injection));
 }
 
 void PasteEngine::pasteNeighbour(int step)
@@ -315,8 +376,7 @@ void PasteEngine::PasteIntoWindow(const QString &title)
         return;
     const WindowHandle previous = m_desktop.foregroundWindow();
     const ClipboardSnapshot current = m_clipboard.snapshot();
-    if (pasteInto(window, current.unicodeText.value_or(QString())) && previous && previous != window)
-        m_desktop.activate(previous);
+    pasteInto(window, current.unicodeText.value_or(QString()), previous != window ? previous : 0);
 }
 
 } // namespace nim

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "recall/ClipCopier.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -66,25 +67,30 @@ public:
     /// gives the focus back.
     void PasteIntoWindow(const QString &title);
 
-    /// Brings the window to the front and checks that it got there; false (and the status text says why)
-    /// when the desktop refused or the window is gone.
-    bool MakeWindowActive(WindowHandle window);
+    /// Brings the window to the front and checks that it got there, without waiting: `then` learns whether it
+    /// did (when not, the status text says why: the desktop refused or the window is gone).
+    void MakeWindowActive(WindowHandle window, std::function<void(bool activated)> then);
     /// Sends the paste keystroke the window's class asks for (Shift+Insert for terminals, which also get
-    /// `text` as the mouse selection; Ctrl+V for the others) to the window that has the focus.
+    /// `text` as the mouse selection; Ctrl+V for the others) to the window that has the focus, after the
+    /// pastes and typing queued before.
     void sendPasteKeystroke(WindowHandle window, const QString &text);
-    /// Types text as key events into the window that has the focus; line breaks press Enter.
+    /// Types text as key events into the window that has the focus, after the pastes and typing queued
+    /// before; line breaks press Enter.
     void typeText(const QString &text);
+    /// True while a paste or typing is under way or waiting its turn.
+    bool isInjecting() const { return !m_injections.isEmpty(); }
     /// True when the window's class is one of the terminal classes (any letter case).
     bool isTerminal(WindowHandle window);
 
     /// Copies the clip back without VividPaste, then pastes it into `target` (0: the window in front).
+    /// Pastes and typing run one after another from the event loop; the calls return at once.
     bool copyAndPasteInto(qint64 clipId, WindowHandle target);
     /// The outermost of nested calls runs the injection guard's `before`, resp. `after`.
     void beginInjection();
     void endInjection();
 
-    /// Called before and after every injected paste or typing (the hotkeys are released meanwhile, so that
-    /// our own keys never fire them). Calls do not nest: only the outermost pair runs.
+    /// Called before every injected paste or typing and after its last key was sent (the hotkeys are released
+    /// meanwhile, so that our own keys never fire them). Calls do not nest: only the outermost pair runs.
     void setInjectionGuard(std::function<void()> before, std::function<void()> after);
 
     bool vividPaste() const { return m_vividPaste; }
@@ -96,6 +102,7 @@ public:
     /// Takes the window in front as the paste target when VividPaste is on and it is another program's.
     void TrackVividPasteTarget();
     const QString &statusText() const { return m_statusText; }
+
 
     /// The text a string from a text clip is typed as: every line break becomes the Enter key.
     static QString keystrokeText(const QString &text);
@@ -109,8 +116,24 @@ signals:
     void failed(const QString &message);
 
 private:
-    /// Pastes what the clipboard holds into `target` (0: the window in front) unless that is ours.
-    bool pasteInto(WindowHandle target, const QString &text);
+    /// A paste or typing: injections run one at a time, in the order they were asked for.
+    struct Injection
+    {
+        WindowHandle target = 0;      ///< brought to the front first; 0: the window in front gets the keys
+        bool refuseOwnWindow = false; ///< nothing is sent when our window is in front after all
+        bool typed = false;           ///< `text` typed as keys; otherwise the paste keystroke for `window`
+        WindowHandle window = 0;      ///< whose class chooses the paste keystroke
+        QString text;                 ///< typed, or offered as the mouse selection to a terminal
+        WindowHandle giveFocusTo = 0; ///< brought back to the front after the keys
+    };
+    void queueInjection(Injection injection);
+    void startInjection();
+    void sendInjectionKeys();
+    void injectionKeysSent();
+    void finishInjection();
+    /// Pastes what the clipboard holds into `target` (0: the window in front) unless that is ours, then gives
+    /// the focus to `giveFocusTo` (0: nowhere). False when there was nothing to paste into.
+    bool pasteInto(WindowHandle target, const QString &text, WindowHandle giveFocusTo = 0);
     /// What the status text is about: VividPaste Off replaces only a VividPaste text.
     enum class Status
     {
@@ -134,6 +157,8 @@ private:
     std::function<void()> m_beforeInjection;
     std::function<void()> m_afterInjection;
     int m_injectionDepth = 0;
+    QList<Injection> m_injections; ///< the first one is under way
+    bool m_waitingForKeys = false;
     bool m_tracking = false;
     bool m_vividPaste = false;
     WindowHandle m_vividPasteTarget = 0;

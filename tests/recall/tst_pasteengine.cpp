@@ -32,6 +32,7 @@ private slots:
     void hotkeyActions();
     void pasteNextAndPreviousWalkTheList();
     void injectionGuardWrapsEveryPasteOnce();
+    void injectionsWaitForTheKeysSentBefore();
     void ruleWindowGetsTheClipboard();
 };
 
@@ -427,6 +428,38 @@ void TestPasteEngine::injectionGuardWrapsEveryPasteOnce()
     QCOMPARE(calls, (QStringList{"before", "after", "before", "after"}));
     x.engine->pasteClipByHotkey(id, PasteEngine::CopyOnly);
     QCOMPARE(calls.size(), 4);
+}
+
+void TestPasteEngine::injectionsWaitForTheKeysSentBefore()
+{
+    // Keys go out from the event loop: until the last one is sent the hotkeys stay released, and a paste asked
+    // for meanwhile neither brings its window forward nor sends a key.
+    EngineFixture x;
+    QStringList calls;
+    x.engine->setInjectionGuard([&calls] { calls << QStringLiteral("before"); },
+                                [&calls] { calls << QStringLiteral("after"); });
+    const WindowHandle editor = x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit"));
+    const WindowHandle log = x.addWindow(QStringLiteral("Log Book"), QStringLiteral("Gedit"));
+    x.desktop().setForegroundWindow(editor);
+    const qint64 id = x.addText(QStringLiteral("typed"));
+    x.keys().holdEvents(true);
+    x.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    x.engine->PasteIntoWindow(QStringLiteral("Log Book"));
+    QCOMPARE(x.keys().typedText(), QStringLiteral("typed"));
+    QVERIFY(!x.pastedWithCtrlV());
+    QCOMPARE(x.desktop().activations(), QList<WindowHandle>{editor});
+    QCOMPARE(calls, QStringList{QStringLiteral("before")});
+    QVERIFY(x.engine->isInjecting());
+
+    // The typing ends: the paste runs, and gives the focus back only once its keys are sent.
+    x.keys().sendHeld();
+    QVERIFY(x.pastedWithCtrlV());
+    QCOMPARE(x.desktop().activations(), (QList<WindowHandle>{editor, log}));
+    QCOMPARE(calls, (QStringList{"before", "after", "before"}));
+    x.keys().sendHeld();
+    QCOMPARE(x.desktop().activations(), (QList<WindowHandle>{editor, log, editor}));
+    QCOMPARE(calls, (QStringList{"before", "after", "before", "after"}));
+    QVERIFY(!x.engine->isInjecting());
 }
 
 void TestPasteEngine::ruleWindowGetsTheClipboard()

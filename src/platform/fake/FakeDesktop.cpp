@@ -108,6 +108,11 @@ PlatformResult FakeDesktop::activate(WindowHandle window)
     return PlatformResult::ok();
 }
 
+void FakeDesktop::activateAsync(WindowHandle window, QObject *, std::function<void(PlatformResult)> done)
+{
+    done(activate(window));
+}
+
 WindowHandle FakeDesktop::addWindow(const Window &window)
 {
     const WindowHandle handle = m_nextHandle++;

@@ -37,6 +37,8 @@ public:
     void restore(WindowHandle window) override;
     void raise(WindowHandle window) override;
     PlatformResult activate(WindowHandle window) override;
+    /// Answers at once.
+    void activateAsync(WindowHandle window, QObject *context, std::function<void(PlatformResult)> done) override;
     CaretPosition caretPosition() const override { return m_caret; }
     TaskbarInfo taskbar() const override { return m_taskbar; }
     QStringList windowClassNames(WindowHandle window) const override;

@@ -9,24 +9,39 @@ FakeKeyInjector::FakeKeyInjector(bool available)
     : m_available(available)
 {}
 
+void FakeKeyInjector::record(Event event)
+{
+    m_events.append(std::move(event));
+    if (m_holding)
+        m_busy = true;
+}
+
+void FakeKeyInjector::sendHeld()
+{
+    if (!m_busy)
+        return;
+    m_busy = false;
+    emit finished();
+}
+
 void FakeKeyInjector::keyDown(quint32 virtualKey)
 {
-    m_events.append({Event::Kind::KeyDown, virtualKey, {}});
+    record({Event::Kind::KeyDown, virtualKey, {}});
 }
 
 void FakeKeyInjector::keyUp(quint32 virtualKey)
 {
-    m_events.append({Event::Kind::KeyUp, virtualKey, {}});
+    record({Event::Kind::KeyUp, virtualKey, {}});
 }
 
 void FakeKeyInjector::typeText(const QString &text)
 {
-    m_events.append({Event::Kind::Text, 0, text});
+    record({Event::Kind::Text, 0, text});
 }
 
 void FakeKeyInjector::leftClick()
 {
-    m_events.append({Event::Kind::Click, 0, {}});
+    record({Event::Kind::Click, 0, {}});
 }
 
 KeyForChar FakeKeyInjector::keyForChar(QChar ch) const

@@ -6,7 +6,8 @@
 
 namespace nim {
 
-/// Records injected events for tests instead of sending them.
+/// Records injected events for tests instead of sending them. Events count as sent at once, unless the test
+/// holds them back to see what waits for them.
 class FakeKeyInjector : public KeyInjector
 {
 public:
@@ -31,6 +32,7 @@ public:
     void keyUp(quint32 virtualKey) override;
     void typeText(const QString &text) override;
     void leftClick() override;
+    bool isBusy() const override { return m_busy; }
     KeyForChar keyForChar(QChar ch) const override;
     QString keyName(quint32 virtualKey) const override;
 
@@ -40,9 +42,17 @@ public:
     /// True when the events contain a press of `virtualKey` while all `held` keys were down.
     bool sawChord(const QList<quint32> &held, quint32 virtualKey) const;
     void clear() { m_events.clear(); }
+    /// While on, events are recorded at once but stay "being sent" (isBusy()) until sendHeld().
+    void holdEvents(bool hold) { m_holding = hold; }
+    /// What was recorded counts as sent: finished() is emitted when anything was being sent.
+    void sendHeld();
 
 private:
+    void record(Event event);
+
     bool m_available;
+    bool m_holding = false;
+    bool m_busy = false;
     QList<Event> m_events;
 };
 

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <unistd.h>
@@ -410,19 +411,52 @@ PlatformResult X11Desktop::activate(WindowHandle window)
     clock.start();
     bool retried = false;
     int pause = kActivatePollMs / 4; // an idle window manager answers within a few milliseconds
-    while (clock.elapsed() < kActivateTimeoutMs) {
+    for (;;) {
         QThread::msleep(pause);
         pause = kActivatePollMs;
-        if (foregroundWindow() == window)
-            return PlatformResult::ok();
-        if (!retried && clock.elapsed() >= kActivateRetryMs) {
-            retried = true;
-            raise(window);
-            requestActivation(xcb_window_t(window));
-        }
+        if (const std::optional<PlatformResult> outcome = checkActivation(window, clock.elapsed(), retried))
+            return *outcome;
     }
-    return PlatformResult::failed(
-        QCoreApplication::translate("nim::X11Desktop", "The window manager did not bring the window to the front."));
+}
+
+void X11Desktop::activateAsync(WindowHandle window, QObject *context, std::function<void(PlatformResult)> done)
+{
+    if (!exists(xcb_window_t(window))) {
+        done(PlatformResult::failed(QCoreApplication::translate("nim::X11Desktop", "The window does not exist.")));
+        return;
+    }
+    requestActivation(xcb_window_t(window));
+    // The same looks as activate() takes, from a timer that goes with the context.
+    auto *poll = new QTimer(context);
+    poll->setInterval(kActivatePollMs / 4);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    auto retried = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, window, poll, clock, retried, done = std::move(done)] {
+        poll->setInterval(kActivatePollMs);
+        const std::optional<PlatformResult> outcome = checkActivation(window, clock->elapsed(), *retried);
+        if (!outcome)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        done(*outcome);
+    });
+    poll->start();
+}
+
+std::optional<PlatformResult> X11Desktop::checkActivation(WindowHandle window, qint64 elapsedMs, bool &retried)
+{
+    if (foregroundWindow() == window)
+        return PlatformResult::ok();
+    if (elapsedMs >= kActivateTimeoutMs)
+        return PlatformResult::failed(QCoreApplication::translate(
+            "nim::X11Desktop", "The window manager did not bring the window to the front."));
+    if (!retried && elapsedMs >= kActivateRetryMs) {
+        retried = true;
+        raise(window);
+        requestActivation(xcb_window_t(window));
+    }
+    return std::nullopt;
 }
 
 CaretPosition X11Desktop::caretPosition() const

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <optional>
 
 namespace nim {
 
@@ -36,12 +37,13 @@ public:
     void restore(WindowHandle window) override;
     void raise(WindowHandle window) override;
     PlatformResult activate(WindowHandle window) override;
+    void activateAsync(WindowHandle window, QObject *context, std::function<void(PlatformResult)> done) override;
     CaretPosition caretPosition() const override;
     TaskbarInfo taskbar() const override;
     QStringList windowClassNames(WindowHandle window) const override;
     void watchActiveWindow(bool on) override;
 
-    /// How long activate() waits for the window manager to make a window active.
+    /// How long activate() and activateAsync() wait for the window manager to make a window active.
     static constexpr int kActivateTimeoutMs = 300;
     /// How long caretPosition() waits for the accessibility bus.
     static constexpr int kCaretTimeoutMs = 300;
@@ -53,6 +55,9 @@ private:
     qint64 windowPid(xcb_window_t window) const;
     void sendToRoot(xcb_window_t window, xcb_atom_t type, const quint32 (&data)[5]);
     void requestActivation(xcb_window_t window);
+    /// One look at an activation asked for `elapsedMs` ago: its outcome, or nothing while it is still
+    /// pending. Asks once more, raising the window first, when the window manager is slow to act.
+    std::optional<PlatformResult> checkActivation(WindowHandle window, qint64 elapsedMs, bool &retried);
     bool visitChildren(xcb_window_t parent, const std::function<bool(WindowHandle)> &visit) const;
 
     X11Context &m_context;

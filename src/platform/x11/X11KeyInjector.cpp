@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 #include <numeric>
@@ -32,10 +31,14 @@ X11KeyInjector::X11KeyInjector(X11Context &context, X11Hotkeys &hotkeys)
     m_available = xtest && xtest->present;
     m_restoreTimer.setSingleShot(true);
     m_restoreTimer.setInterval(kSpareRestoreMs);
-    QObject::connect(&m_restoreTimer, &QTimer::timeout, &m_restoreTimer, [this] {
-        if (m_down.isEmpty())
+    connect(&m_restoreTimer, &QTimer::timeout, this, [this] {
+        if (!m_queue.isEmpty())
+            m_restoreTimer.start(); // typing again: its end starts the wait anew
+        else if (m_down.isEmpty())
             releaseSpares();
     });
+    m_pumpTimer.setSingleShot(true);
+    connect(&m_pumpTimer, &QTimer::timeout, this, &X11KeyInjector::pump);
 }
 
 X11KeyInjector::~X11KeyInjector()
@@ -43,9 +46,15 @@ X11KeyInjector::~X11KeyInjector()
     // Qt closes its connection with the application: after that the server has dropped our keys.
     if (!m_available || !QCoreApplication::instance())
         return;
-    // Never leave a key held down or a character bound to a spare key.
+    // Never leave a key held down, Caps Lock switched off or a character bound to a spare key; events not
+    // sent yet are dropped.
+    m_pumpTimer.stop();
     for (const DownKey &key : std::as_const(m_down))
         fakeKey(key.keycode, false);
+    if (m_progress.capsLock) {
+        fakeKey(m_progress.capsLock, true);
+        fakeKey(m_progress.capsLock, false);
+    }
     releaseSpares();
     xcb_flush(m_context.connection());
 }
@@ -99,33 +108,26 @@ quint16 X11KeyInjector::injectedState() const
     return state;
 }
 
-void X11KeyInjector::waitForModifierRelease()
+int X11KeyInjector::checkModifiers()
 {
     xcb_connection_t *connection = m_context.connection();
-    const QList<xcb_keycode_t> modifiers = m_keymap.heldModifierKeycodes();
+    XcbReply<xcb_query_keymap_reply_t> keys(xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
+    if (!keys)
+        return kDone;
     QList<xcb_keycode_t> held;
-    QElapsedTimer timer;
-    timer.start();
-    for (;;) {
-        held.clear();
-        XcbReply<xcb_query_keymap_reply_t> keys(
-            xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
-        if (!keys)
-            return;
-        for (xcb_keycode_t keycode : modifiers) {
-            if (keys->keys[keycode / 8] & (1 << (keycode % 8)))
-                held.append(keycode);
-        }
-        if (held.isEmpty() || timer.elapsed() >= kModifierWaitMs)
-            break;
-        QThread::msleep(kPollMs);
+    for (xcb_keycode_t keycode : m_keymap.heldModifierKeycodes()) {
+        if (keys->keys[keycode / 8] & (1 << (keycode % 8)))
+            held.append(keycode);
     }
     if (held.isEmpty())
-        return;
+        return kDone;
+    if (m_progress.modifierWait.elapsed() < kModifierWaitMs)
+        return kPollMs;
     // Still held: a Ctrl+V sent now would arrive as Ctrl+Alt+V. Let go of them for the user.
     for (xcb_keycode_t keycode : std::as_const(held))
         fakeKey(keycode, false);
     xcbSync(connection);
+    return kDone;
 }
 
 bool X11KeyInjector::isSpare(xcb_keycode_t keycode) const
@@ -219,43 +221,46 @@ void X11KeyInjector::writeSpares(QList<xcb_keycode_t> keycodes)
     send();
 }
 
-bool X11KeyInjector::bindSpares(const QList<xcb_keysym_t> &keysyms, bool plainOnly)
+X11KeyInjector::Binding X11KeyInjector::bindSpares(const QList<xcb_keysym_t> &keysyms, bool plainOnly)
 {
     findSpares();
     // Each character gets a place of its own, so that a program that reads the mapping late still sees
     // every character typed so far; a place is reused only once its last character was surely read.
     // Free places are taken key by key, plain then Shift, so that few neighbouring keys change.
-    QList<Spare *> batch;
-    QList<xcb_keycode_t> changed;
+    QList<std::pair<Spare *, xcb_keysym_t>> batch;
+    const auto inBatch = [&batch](const Spare &spare) {
+        return std::any_of(batch.cbegin(), batch.cend(), [&spare](const auto &entry) { return entry.first == &spare; });
+    };
+    qint64 wait = 0;
     for (xcb_keysym_t keysym : keysyms) {
         if (boundSpare(keysym, plainOnly))
             continue;
         Spare *target = nullptr;
         for (Spare &spare : m_spares) {
-            if ((plainOnly && spare.column != 0) || batch.contains(&spare) || keysyms.contains(spare.keysym))
-                continue; // bound just now, or holding a character still to come
+            if ((plainOnly && spare.column != 0) || inBatch(spare) || keysyms.contains(spare.keysym))
+                continue; // taken just now, or holding a character still to come
             if (!target || (target->keysym && (!spare.keysym || spare.lastUse.elapsed() > target->lastUse.elapsed())))
                 target = &spare;
         }
         if (!target)
             break; // every place is taken by this batch: the rest is bound when it is typed
-        if (target->keysym) {
-            const qint64 wait = kSpareReuseMs - target->lastUse.elapsed();
-            if (wait > 0)
-                QThread::msleep(quint64(wait));
-        }
-        target->keysym = keysym;
-        target->lastUse.start();
-        batch.append(target);
-        changed.append(target->keycode);
+        if (target->keysym)
+            wait = qMax(wait, kSpareReuseMs - target->lastUse.elapsed());
+        batch.append({target, keysym});
     }
     if (batch.isEmpty())
-        return false;
+        return {Binding::Outcome::NoPlace};
+    if (wait > 0)
+        return {Binding::Outcome::Wait, int(wait)};
+    QList<xcb_keycode_t> changed;
+    for (const auto &[spare, keysym] : std::as_const(batch)) {
+        spare->keysym = keysym;
+        spare->lastUse.start();
+        changed.append(spare->keycode);
+    }
     writeSpares(changed);
     xcbSync(m_context.connection());
-    // Every client must read the new mapping before the key arrives, or it types the old meaning.
-    QThread::msleep(kRemapSettleMs);
-    return true;
+    return {Binding::Outcome::Bound};
 }
 
 void X11KeyInjector::releaseSpares()
@@ -284,37 +289,120 @@ KeyPosition X11KeyInjector::positionOf(xcb_keysym_t keysym, bool plainOnly)
         spare->lastUse.start();
         return {spare->keycode, spare->column == 1};
     }
-    if (!bindSpares({keysym}, plainOnly))
-        return {};
-    return positionOf(keysym, plainOnly);
+    return {};
 }
 
 void X11KeyInjector::keyDown(quint32 virtualKey)
 {
+    enqueue({Event::Kind::KeyDown, virtualKey, {}});
+}
+
+void X11KeyInjector::keyUp(quint32 virtualKey)
+{
+    enqueue({Event::Kind::KeyUp, virtualKey, {}});
+}
+
+void X11KeyInjector::typeText(const QString &text)
+{
+    if (!text.isEmpty())
+        enqueue({Event::Kind::Text, 0, text});
+}
+
+void X11KeyInjector::leftClick()
+{
+    enqueue({Event::Kind::Click, 0, {}});
+}
+
+void X11KeyInjector::enqueue(Event event)
+{
     if (!m_available)
         return;
-    if (m_down.isEmpty()) {
-        reloadKeymap();
-        waitForModifierRelease();
+    m_queue.append(std::move(event));
+    // Waiting already, or sending now (a receiver of finished() queueing more): the timer comes back.
+    if (m_queue.size() == 1 && !m_pumpTimer.isActive())
+        m_pumpTimer.start(0);
+}
+
+void X11KeyInjector::pump()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_queue.isEmpty()) {
+        const int wait = sendHead(slice);
+        if (wait != kDone) {
+            m_pumpTimer.start(wait);
+            return;
+        }
+        m_queue.removeFirst();
+        m_progress = {};
+        if (!m_queue.isEmpty() && slice.elapsed() >= kSliceMs) {
+            m_pumpTimer.start(0);
+            return;
+        }
     }
+    emit finished();
+}
+
+int X11KeyInjector::sendHead(const QElapsedTimer &slice)
+{
+    const Event &event = m_queue.constFirst();
+    const bool sendsKeys = event.kind == Event::Kind::KeyDown || event.kind == Event::Kind::Text;
+    if (!m_progress.started) {
+        m_progress.started = true;
+        // The first key of a sequence waits for the user to let go of the hotkey's modifiers.
+        if (sendsKeys && (m_down.isEmpty() || event.kind == Event::Kind::Text))
+            reloadKeymap();
+        if (sendsKeys && m_down.isEmpty())
+            m_progress.modifierWait.start();
+    }
+    if (m_progress.modifierWait.isValid()) {
+        if (const int wait = checkModifiers(); wait != kDone)
+            return wait;
+        m_progress.modifierWait.invalidate();
+    }
+    switch (event.kind) {
+    case Event::Kind::KeyDown:
+        return sendKeyDown(event.virtualKey);
+    case Event::Kind::KeyUp:
+        sendKeyUp(event.virtualKey);
+        return kDone;
+    case Event::Kind::Text:
+        return sendText(slice);
+    case Event::Kind::Click:
+        sendClick();
+        return kDone;
+    }
+    return kDone;
+}
+
+int X11KeyInjector::sendKeyDown(quint32 virtualKey)
+{
     DownKey key{virtualKey, m_keymap.keycodeForVirtualKey(virtualKey), false};
     if (!key.keycode || isSpare(key.keycode)) {
         m_restoreTimer.stop();
-        key.keycode = positionOf(X11Keymap::keysymForVirtualKey(virtualKey), true).keycode;
+        const xcb_keysym_t keysym = X11Keymap::keysymForVirtualKey(virtualKey);
+        if (keysym && !positionOf(keysym, true).isValid()) {
+            const Binding binding = bindSpares({keysym}, true);
+            if (binding.outcome == Binding::Outcome::Wait)
+                return binding.waitMs;
+            // Every client must read the new mapping before the key arrives, or it types the old meaning.
+            if (binding.outcome == Binding::Outcome::Bound)
+                return kRemapSettleMs;
+        }
+        key.keycode = positionOf(keysym, true).keycode;
         if (!key.keycode)
-            return;
+            return kDone;
     }
     if (!m_keymap.isModifierKeycode(key.keycode))
         key.suspendedGrabs = m_hotkeys.suspendGrabs(key.keycode, injectedState());
     m_down.append(key);
     fakeKey(key.keycode, true);
     xcb_flush(m_context.connection());
+    return kDone;
 }
 
-void X11KeyInjector::keyUp(quint32 virtualKey)
+void X11KeyInjector::sendKeyUp(quint32 virtualKey)
 {
-    if (!m_available)
-        return;
     qsizetype index = m_down.size() - 1;
     while (index >= 0 && m_down.at(index).virtualKey != virtualKey)
         --index;
@@ -359,68 +447,73 @@ void X11KeyInjector::typeKeysym(xcb_keysym_t keysym)
     }
 }
 
-void X11KeyInjector::typeText(const QString &text)
+int X11KeyInjector::sendText(const QElapsedTimer &slice)
 {
-    if (!m_available || text.isEmpty())
-        return;
     xcb_connection_t *connection = m_context.connection();
-    reloadKeymap();
-    if (m_down.isEmpty())
-        waitForModifierRelease();
-    XcbReply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_context.root()), nullptr));
-    // Caps Lock would turn the case of letters, also of those bound to spare keys: switch it off while
-    // typing.
-    const xcb_keycode_t capsLock =
-        pointer && (pointer->mask & XCB_MOD_MASK_LOCK) ? m_keymap.find(XKB_KEY_Caps_Lock).keycode : xcb_keycode_t(0);
-    if (capsLock) {
-        fakeKey(capsLock, true);
-        fakeKey(capsLock, false);
+    Progress &progress = m_progress;
+    if (!progress.prepared) {
+        progress.prepared = true;
+        XcbReply<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, m_context.root()), nullptr));
+        // Caps Lock would turn the case of letters, also of those bound to spare keys: switch it off while
+        // typing.
+        progress.capsLock = pointer && (pointer->mask & XCB_MOD_MASK_LOCK) ? m_keymap.find(XKB_KEY_Caps_Lock).keycode
+                                                                           : xcb_keycode_t(0);
+        if (progress.capsLock) {
+            fakeKey(progress.capsLock, true);
+            fakeKey(progress.capsLock, false);
+        }
+        m_restoreTimer.stop();
+        findSpares();
+        for (const uint code : m_queue.constFirst().text.toUcs4()) {
+            // A line feed is dropped: a line break is the carriage return before it.
+            if (code != U'\n')
+                progress.keysyms.append(X11Keymap::keysymForChar(char32_t(code)));
+        }
     }
-    m_restoreTimer.stop();
-    findSpares();
-    QList<xcb_keysym_t> keysyms;
-    for (const uint code : text.toUcs4()) {
-        // A line feed is dropped: a line break is the carriage return before it.
-        if (code != U'\n')
-            keysyms.append(X11Keymap::keysymForChar(char32_t(code)));
-    }
-    int sent = 0;
-    for (qsizetype i = 0; i < keysyms.size(); ++i) {
-        const xcb_keysym_t keysym = keysyms.at(i);
+    const QList<xcb_keysym_t> &keysyms = progress.keysyms;
+    for (; progress.next < keysyms.size(); ++progress.next) {
+        const xcb_keysym_t keysym = keysyms.at(progress.next);
         if (!keysym)
             continue;
+        if (slice.elapsed() >= kSliceMs)
+            return 0; // the event loop's turn
         if (needsSpare(keysym) && !boundSpare(keysym)) {
             // Bind the characters the layout lacks in batches: one mapping change for as many of the
             // coming ones as there are spare keys.
             QList<xcb_keysym_t> coming;
-            for (qsizetype j = i; j < keysyms.size() && coming.size() < m_spares.size(); ++j) {
+            for (qsizetype j = progress.next; j < keysyms.size() && coming.size() < m_spares.size(); ++j) {
                 const xcb_keysym_t next = keysyms.at(j);
                 if (next && needsSpare(next) && !coming.contains(next))
                     coming.append(next);
             }
-            bindSpares(coming);
+            const Binding binding = bindSpares(coming);
+            if (binding.outcome == Binding::Outcome::Wait)
+                return binding.waitMs;
+            // Every client must read the new mapping before the key arrives, or it types the old meaning.
+            if (binding.outcome == Binding::Outcome::Bound)
+                return kRemapSettleMs;
         }
         typeKeysym(keysym);
-        if (++sent % kSyncEvery == 0)
+        if (++progress.sent % kSyncEvery == 0)
             xcbSync(connection);
         else
             xcb_flush(connection);
     }
-    if (capsLock) {
-        fakeKey(capsLock, true);
-        fakeKey(capsLock, false);
+    if (progress.capsLock) {
+        fakeKey(progress.capsLock, true);
+        fakeKey(progress.capsLock, false);
+        progress.capsLock = 0;
     }
     xcbSync(connection);
     // The receiver reads the mapping when it gets to our keys: keep the characters bound a while.
     if (m_down.isEmpty())
         m_restoreTimer.start();
+    return kDone;
 }
 
-void X11KeyInjector::leftClick()
+void X11KeyInjector::sendClick()
 {
-    if (!m_available)
-        return;
     xcb_connection_t *connection = m_context.connection();
     xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);

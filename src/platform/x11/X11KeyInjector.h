@@ -16,6 +16,9 @@ class X11Hotkeys;
 
 /// Key and mouse events through XTest, as if typed on the keyboard; characters the layout lacks are
 /// bound to spare keys (keycodes without symbols) while they are needed, two to a key (plain and with Shift).
+/// Queued events go out from a timer in slices of a few milliseconds; the waits that other programs need
+/// (modifiers let go of, a changed mapping taken in) are pauses of that timer, never sleeps. Destroyed with
+/// events still queued, it drops them and lets go of its keys and spare keys.
 class X11KeyInjector : public KeyInjector
 {
 public:
@@ -27,6 +30,7 @@ public:
     void keyUp(quint32 virtualKey) override;
     void typeText(const QString &text) override;
     void leftClick() override;
+    bool isBusy() const override { return !m_queue.isEmpty(); }
     KeyForChar keyForChar(QChar ch) const override;
     QString keyName(quint32 virtualKey) const override;
 
@@ -40,8 +44,50 @@ public:
     static constexpr int kSpareRestoreMs = 2000;
     /// How long to wait for the user to let go of modifier keys before sending keys.
     static constexpr int kModifierWaitMs = 2000;
+    /// How long one run of sending may keep the event loop from other work.
+    static constexpr int kSliceMs = 4;
 
 private:
+    /// A queued event.
+    struct Event
+    {
+        enum class Kind
+        {
+            KeyDown,
+            KeyUp,
+            Text,
+            Click
+        };
+        Kind kind;
+        quint32 virtualKey = 0;
+        QString text;
+    };
+    /// How far the event at the head of the queue has come.
+    struct Progress
+    {
+        bool started = false;
+        QElapsedTimer modifierWait; ///< valid while waiting for the user to let go of modifiers
+        bool prepared = false;
+        QList<xcb_keysym_t> keysyms; ///< the text's characters
+        qsizetype next = 0;          ///< the next of them to type
+        int sent = 0;
+        xcb_keycode_t capsLock = 0; ///< switched off for the text; switched on again at its end
+    };
+    /// What binding characters to spare keys came to.
+    struct Binding
+    {
+        enum class Outcome
+        {
+            Bound,   ///< press the keys after kRemapSettleMs
+            Wait,    ///< a place is still in use: try again after waitMs
+            NoPlace, ///< there are no spare keys
+        };
+        Outcome outcome;
+        int waitMs = 0;
+    };
+    /// Returned by the sending steps when the event is done.
+    static constexpr int kDone = -1;
+
     struct DownKey
     {
         quint32 virtualKey;
@@ -63,9 +109,20 @@ private:
     /// Reads the keyboard mapping now and forgets spare keys that a new layout took over.
     void reloadKeymap() const;
     void fakeKey(xcb_keycode_t keycode, bool press);
-    /// Waits until no modifier key is held (they are left over from the hotkey that started us), then
-    /// releases any that are still down.
-    void waitForModifierRelease();
+    void enqueue(Event event);
+    /// Sends queued events until the queue is empty, a pause is needed or the slice is used up, then sets
+    /// the timer that brings it back.
+    void pump();
+    /// Goes on with the event at the head of the queue: kDone, or the milliseconds to wait before going on.
+    int sendHead(const QElapsedTimer &slice);
+    /// Looks once whether a modifier key is held (left over from the hotkey that started us): the
+    /// milliseconds to look again, or kDone when none is, or when the wait is over and they were let go of
+    /// for the user.
+    int checkModifiers();
+    int sendKeyDown(quint32 virtualKey);
+    void sendKeyUp(quint32 virtualKey);
+    int sendText(const QElapsedTimer &slice);
+    void sendClick();
     quint16 injectedState() const;
     bool isSpare(xcb_keycode_t keycode) const;
     /// Collects the keycodes that have no symbol, once.
@@ -74,11 +131,12 @@ private:
     bool needsSpare(xcb_keysym_t keysym) const;
     /// The place on a spare key bound to `keysym` now (only plain places when `plainOnly`); null when none is.
     Spare *boundSpare(xcb_keysym_t keysym, bool plainOnly = false);
-    /// Where to press for `keysym`: on the layout, or on a spare key bound to it now. `plainOnly` asks for a
-    /// key that types it without Shift (a key held down on its own).
+    /// Where to press for `keysym`: on the layout, or on a spare key bound to it now (invalid when neither).
+    /// `plainOnly` asks for a key that types it without Shift (a key held down on its own).
     KeyPosition positionOf(xcb_keysym_t keysym, bool plainOnly = false);
-    /// Binds the keysyms not yet bound to free places on spare keys in one go; returns false when none was.
-    bool bindSpares(const QList<xcb_keysym_t> &keysyms, bool plainOnly = false);
+    /// Binds the keysyms not yet bound to free places on spare keys in one go, once every place it takes
+    /// has rested long enough since its last character.
+    Binding bindSpares(const QList<xcb_keysym_t> &keysyms, bool plainOnly = false);
     /// The two keysyms a spare key is given: a free place repeats the other one, so that the key stays a
     /// plain one-character key and the layout does not fill in a capital of its own.
     void spareKeysyms(qsizetype index, xcb_keysym_t (&keysyms)[2]) const;
@@ -96,6 +154,9 @@ private:
     mutable QList<Spare> m_spares; ///< found at the first need, from the keycodes that had no symbol
     bool m_sparesFound = false;
     QTimer m_restoreTimer;
+    QTimer m_pumpTimer;
+    QList<Event> m_queue;
+    Progress m_progress;
     QList<DownKey> m_down;
 };
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 
 using namespace nim;
 using namespace nim::test;
@@ -35,6 +36,7 @@ private slots:
     void activateChangesActiveWindow();
     void activateRestoresMinimisedWindow();
     void activateMissingWindowFails();
+    void activateAsyncAnswersFromTheEventLoop();
     void caretFallsBackToPointer();
     void caretOfAccessibleProgram_data();
     void caretOfAccessibleProgram();
@@ -235,9 +237,39 @@ void TestX11Desktop::activateMissingWindowFails()
     }
     QTRY_VERIFY(!m_desktop->findWindowByTitle(QStringLiteral("Gone soon")));
     QVERIFY(!m_desktop->activate(window));
+    std::optional<PlatformResult> outcome;
+    QObject context;
+    m_desktop->activateAsync(window, &context, [&outcome](const PlatformResult &result) { outcome = result; });
+    QVERIFY(outcome && !outcome->isOk()); // known at once
     QVERIFY(!m_desktop->isWindowVisible(window));
     QVERIFY(m_desktop->windowTitle(window).isEmpty());
     QVERIFY(m_desktop->executablePath(window).isEmpty());
+}
+
+void TestX11Desktop::activateAsyncAnswersFromTheEventLoop()
+{
+    quint64 a = 0;
+    quint64 b = 0;
+    const auto targetA = startTarget(QStringLiteral("Async A"), a);
+    const auto targetB = startTarget(QStringLiteral("Async B"), b);
+    QVERIFY(a && b);
+    QVERIFY(m_desktop->activate(b));
+    std::optional<PlatformResult> outcome;
+    QObject context;
+    m_desktop->activateAsync(a, &context, [&outcome](const PlatformResult &result) { outcome = result; });
+    QVERIFY(!outcome); // the window manager's answer comes while our events run on
+    QTRY_VERIFY(outcome);
+    QVERIFY2(outcome->isOk(), qPrintable(outcome->message()));
+    QCOMPARE(activeWindow(), a);
+
+    // Nothing is called once the context is gone.
+    bool called = false;
+    {
+        QObject gone;
+        m_desktop->activateAsync(b, &gone, [&called](const PlatformResult &) { called = true; });
+    }
+    QTest::qWait(2 * X11Desktop::kActivateTimeoutMs);
+    QVERIFY(!called);
 }
 
 void TestX11Desktop::caretFallsBackToPointer()

@@ -5,6 +5,7 @@
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/X11Hotkeys.h"
 #include "platform/x11/X11KeyInjector.h"
+#include "platform/x11/X11Keymap.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace nim;
@@ -37,6 +39,7 @@ private slots:
     void waitsForHeldModifiers_data();
     void waitsForHeldModifiers();
     void clicksAtThePointer();
+    void destroyedWhileTypingLeavesTheKeyboardAsItWas();
     void keyForChar_data();
     void keyForChar();
     void keyName_data();
@@ -248,6 +251,40 @@ void TestX11Keys::clicksAtThePointer()
     QTest::qWait(100);
     m_injector->leftClick();
     QTRY_COMPARE(received(), QStringLiteral("[click]"));
+}
+
+void TestX11Keys::destroyedWhileTypingLeavesTheKeyboardAsItWas()
+{
+    // The program may quit while a long text is still being typed: no key stays down and no spare key keeps a
+    // character the layout lacks.
+    xcb_connection_t *connection = m_context->connection();
+    QTest::qWait(X11KeyInjector::kSpareRestoreMs + 300); // the other tests' injector gives its spare keys back
+    const QList<xcb_keycode_t> spares = X11Keymap::load(connection).spareKeycodes();
+    QVERIFY(!spares.isEmpty());
+    auto injector = std::make_unique<X11KeyInjector>(*m_context, *m_hotkeys);
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += i % 2 ? QChar(u'a' + (i / 2) % 26) : QStringLiteral("жщфыъэюяЖЩ").at((i / 2) % 10);
+    injector->keyDown(vk::Shift); // held across the typing, as a chord would
+    injector->typeText(text);
+    const auto boundSpares = [&] {
+        const X11Keymap keymap = X11Keymap::load(connection);
+        return std::count_if(spares.cbegin(), spares.cend(), [&keymap](xcb_keycode_t keycode) {
+            return keymap.keysym(keycode, 0) || keymap.keysym(keycode, 1);
+        });
+    };
+    QTRY_VERIFY(boundSpares() > 0); // the typing has begun
+    QVERIFY(injector->isBusy());
+    injector.reset();
+
+    std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keys(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+    QVERIFY(keys);
+    for (int keycode = 8; keycode < 256; ++keycode)
+        QVERIFY2(!(keys->keys[keycode / 8] & (1 << (keycode % 8))), qPrintable(QString::number(keycode)));
+    QCOMPARE(boundSpares(), 0);
+    QTest::qWait(500);
+    QVERIFY(received().size() < text.size()); // the rest was dropped
 }
 
 void TestX11Keys::keyForChar_data()
