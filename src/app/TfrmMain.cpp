@@ -1277,7 +1277,7 @@ void TfrmMain::mnuPropClick()
     }
     // Saved or not, the clip hotkeys are read again: a changed one works at once, a removed one stops.
     if (m_hotkeyManager)
-        m_hotkeyManager->reloadClip(clipId);
+        m_hotkeyManager->RegisterClipHotkeys();
 }
 
 } // namespace nim

@@ -2,6 +2,7 @@
 
 #include "platform/BmpCodec.h"
 #include "richtext/RtfWriter.h"
+#include "store/Clip.h"
 #include "tools/ClipPane.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,7 @@ ClipAttachment writeClipAttachment(ClipPane &pane, const QString &clipType, cons
 {
     ClipAttachment result;
     MailAttachment &file = result.attachment;
-    const QString type = clipType.trimmed();
-    if (type == u"Bitmap" || type == u"Metafile") {
+    if (isPictureType(clipType.trimmed())) {
         const QImage picture = pane.shownPicture();
         if (picture.isNull()) {
             result.error = QCoreApplication::translate("nim::ClipMail", "There is no picture to send.");
