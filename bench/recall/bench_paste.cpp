@@ -237,7 +237,7 @@ void hotkeyPaste(Bench &bench, Target &target)
     QList<double> latencies;
     for (int i = 1; i <= 50; ++i) {
         const qint64 start = monotonicNs();
-        bench.engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
+        bench.engine->pasteClipByHotkey(id, HotkeyAction::Paste);
         const qint64 arrived = target.waitForLength(i, 5000);
         if (arrived == 0) {
             std::fprintf(stderr, "paste %d did not arrive\n", i);
@@ -261,7 +261,7 @@ Typed typeIntoTarget(Bench &bench, Target &target, qsizetype already, const QStr
 {
     const qint64 id = bench.addClip(QStringLiteral("Text"), text.toUtf8());
     const qint64 start = monotonicNs();
-    bench.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    bench.engine->pasteClipByHotkey(id, HotkeyAction::SendKeys);
     const qint64 sent = monotonicNs();
     qint64 arrived = target.waitForLength(already + text.size(), 60000);
     if (!arrived)

@@ -943,7 +943,7 @@ void TfrmMain::mnuPropClick()
         m_viewer->ShowSelectedClip(m_list->currentClipId());
     }
     // Saved or not, the clip hotkeys are read again: a changed one works at once, a removed one stops.
-    m_session->hotkeys().reloadClip(clipId);
+    m_session->hotkeys().RegisterClipHotkeys();
 }
 
 } // namespace nim

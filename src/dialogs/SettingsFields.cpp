@@ -1,32 +1,14 @@
 #include "dialogs/SettingsFields.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
-#include <array>
 
 namespace nim {
 
 namespace {
-
-struct NamedKey
-{
-    Qt::Key key;
-    const char *name;
-};
-
-// Keys whose names differ from Qt's own, and the ones a hotkey commonly uses, in the order a name is looked up.
-constexpr std::array kNamedKeys = {
-    NamedKey{Qt::Key_Backspace, "BkSp"}, NamedKey{Qt::Key_Tab, "Tab"},       NamedKey{Qt::Key_Return, "Enter"},
-    NamedKey{Qt::Key_Enter, "Enter"},    NamedKey{Qt::Key_Escape, "Esc"},    NamedKey{Qt::Key_Space, "Space"},
-    NamedKey{Qt::Key_PageUp, "PgUp"},    NamedKey{Qt::Key_PageDown, "PgDn"}, NamedKey{Qt::Key_End, "End"},
-    NamedKey{Qt::Key_Home, "Home"},      NamedKey{Qt::Key_Left, "Left"},     NamedKey{Qt::Key_Up, "Up"},
-    NamedKey{Qt::Key_Right, "Right"},    NamedKey{Qt::Key_Down, "Down"},     NamedKey{Qt::Key_Insert, "Ins"},
-    NamedKey{Qt::Key_Delete, "Del"},
-};
 
 bool isModifierKey(int key)
 {
@@ -52,82 +34,6 @@ bool isModifierKey(int key)
 
 } // namespace
 
-QString shortcutKeyName(Qt::Key key)
-{
-    for (const NamedKey &named : kNamedKeys) {
-        if (named.key == key)
-            return QLatin1String(named.name);
-    }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return QString(QChar(char16_t(key)));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
-    if (isModifierKey(key))
-        return {};
-    // Any other key goes by the name the toolkit gives it ("Pause", "Print", ";", …).
-    const QString name = QKeySequence(key).toString(QKeySequence::PortableText);
-    return name.contains(QLatin1Char('+')) && name.size() > 1 ? QString() : name;
-}
-
-QString shortcutText(Qt::KeyboardModifiers modifiers, Qt::Key key)
-{
-    const QString name = shortcutKeyName(key);
-    if (name.isEmpty())
-        return {};
-    QString text;
-    if (modifiers & Qt::ShiftModifier)
-        text += QLatin1String("Shift+");
-    if (modifiers & Qt::ControlModifier)
-        text += QLatin1String("Ctrl+");
-    if (modifiers & Qt::AltModifier)
-        text += QLatin1String("Alt+");
-    return text + name;
-}
-
-std::optional<QKeyCombination> parseShortcutText(const QString &text)
-{
-    static const std::array<std::pair<QLatin1String, Qt::KeyboardModifier>, 4> kPrefixes = {
-        std::pair{QLatin1String("Shift+"), Qt::ShiftModifier}, std::pair{QLatin1String("^"), Qt::ControlModifier},
-        std::pair{QLatin1String("Ctrl+"), Qt::ControlModifier}, std::pair{QLatin1String("Alt+"), Qt::AltModifier}};
-    QStringView rest(text);
-    Qt::KeyboardModifiers modifiers;
-    for (bool found = true; found && !rest.isEmpty();) {
-        found = false;
-        for (const auto &[prefix, modifier] : kPrefixes) {
-            // "Ctrl++" is Ctrl with the plus key: a prefix never takes the last character.
-            if (rest.size() > prefix.size() && rest.startsWith(prefix, Qt::CaseInsensitive)) {
-                modifiers |= modifier;
-                rest = rest.mid(prefix.size());
-                found = true;
-            }
-        }
-    }
-    if (rest.isEmpty())
-        return std::nullopt;
-    for (const NamedKey &named : kNamedKeys) {
-        if (rest.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
-            return QKeyCombination(modifiers, named.key);
-    }
-    if (rest.size() == 1) {
-        const QChar c = rest.at(0).toUpper();
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            return QKeyCombination(modifiers, Qt::Key(c.unicode()));
-    }
-    if (rest.size() >= 2 && (rest.at(0) == QLatin1Char('F') || rest.at(0) == QLatin1Char('f'))) {
-        bool ok = false;
-        const int number = rest.mid(1).toInt(&ok);
-        if (ok && number >= 1 && number <= 24 && rest.mid(1).at(0) != QLatin1Char('0'))
-            return QKeyCombination(modifiers, Qt::Key(Qt::Key_F1 + number - 1));
-    }
-    const QKeySequence sequence = QKeySequence::fromString(rest.toString(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
-        return std::nullopt;
-    const Qt::Key key = sequence[0].key();
-    if (shortcutKeyName(key).compare(rest, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return QKeyCombination(modifiers, key);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 
 HotkeyField::HotkeyField(QWidget *parent)
@@ -140,7 +46,7 @@ HotkeyField::HotkeyField(QWidget *parent)
 
 bool HotkeyField::setHotkeyText(const QString &text)
 {
-    if (text.isEmpty() || !parseShortcutText(text)) {
+    if (text.isEmpty() || !parseShortcut(text)) {
         clear();
         return text.isEmpty();
     }

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "platform/KeyNames.h"
+
 #include <QAbstractSpinBox>
-#include <QKeyCombination>
 #include <QLineEdit>
 #include <QString>
 
-#include <optional>
-
 namespace nim {
-
-/// The name a hotkey setting gives a key ("Down", "PgUp", "BkSp", "F5", "A", …); empty when the key has none
-/// and cannot be a hotkey.
-QString shortcutKeyName(Qt::Key key);
-/// The stored text of a hotkey setting: the prefixes "Shift+", "Ctrl+" and "Alt+" in this order, then the key's
-/// name, such as "Alt+Down" or "Shift+Ctrl+F5". Empty when the key has no name.
-QString shortcutText(Qt::KeyboardModifiers modifiers, Qt::Key key);
-/// Reads a hotkey setting: prefixes in any order and letter case ("^" is Ctrl), then a key name in any letter
-/// case. nullopt when the text names no key.
-std::optional<QKeyCombination> parseShortcutText(const QString &text);
 
 /// A field that records the key combination pressed in it as a hotkey setting's text. Pressing only
 /// modifiers changes nothing; Backspace alone empties the field; Tab moves on as everywhere.

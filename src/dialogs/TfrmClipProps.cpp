@@ -208,8 +208,8 @@ void TfrmClipProps::load()
     // A clip that has a hotkey keeps both actions on offer, whatever its type.
     m_chkPaste->setEnabled(true);
     m_chkSendkeys->setEnabled(true);
-    m_chkPaste->setChecked(clip->hotkeyAction == qint64(HotkeyAction::Paste));
-    m_chkSendkeys->setChecked(clip->hotkeyAction == qint64(HotkeyAction::SendKeys));
+    m_chkPaste->setChecked(clip->hotkeyAction == HotkeyAction::Paste);
+    m_chkSendkeys->setChecked(clip->hotkeyAction == HotkeyAction::SendKeys);
 }
 
 bool TfrmClipProps::keyboardEventsOffered() const
@@ -245,10 +245,10 @@ void TfrmClipProps::cboSysKeysChange(int index)
     m_cboHotKey->setEnabled(m_chkHotKey->isChecked() && index >= 0 && !functionKey);
 }
 
-bool TfrmClipProps::hotkeyFromControls(QString &hotkeyChars, qint64 &action)
+bool TfrmClipProps::hotkeyFromControls(QString &hotkeyChars, HotkeyAction &action)
 {
     hotkeyChars.clear();
-    action = qint64(HotkeyAction::CopyOnly);
+    action = HotkeyAction::CopyOnly;
     if (!m_chkHotKey->isChecked())
         return true;
     const QString title = QString::fromLatin1(kProgramName);
@@ -272,9 +272,9 @@ bool TfrmClipProps::hotkeyFromControls(QString &hotkeyChars, qint64 &action)
         }
     }
     if (m_chkSendkeys->isChecked())
-        action = qint64(HotkeyAction::SendKeys);
+        action = HotkeyAction::SendKeys;
     else if (m_chkPaste->isChecked())
-        action = qint64(HotkeyAction::Paste);
+        action = HotkeyAction::Paste;
     return true;
 }
 

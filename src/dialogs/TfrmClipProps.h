@@ -49,7 +49,7 @@ private:
     void cboSysKeysChange(int index);
     /// The hotkey text and action the controls describe; nothing (after telling the user) when they
     /// describe no hotkey that can be had.
-    bool hotkeyFromControls(QString &hotkeyChars, qint64 &action);
+    bool hotkeyFromControls(QString &hotkeyChars, HotkeyAction &action);
     bool keyboardEventsOffered() const;
 
     ClipStore &m_store;

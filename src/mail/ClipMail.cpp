@@ -2,6 +2,7 @@
 
 #include "platform/BmpCodec.h"
 #include "richtext/RtfWriter.h"
+#include "store/Clip.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,8 +23,7 @@ ClipAttachment writeClipAttachment(const QTextDocument &document, const QImage &
 {
     ClipAttachment result;
     MailAttachment &file = result.attachment;
-    const QString type = clipType.trimmed();
-    if (type == u"Bitmap" || type == u"Metafile") {
+    if (isPictureType(clipType.trimmed())) {
         if (picture.isNull()) {
             result.error = QCoreApplication::translate("nim::ClipMail", "There is no picture to send.");
             return result;

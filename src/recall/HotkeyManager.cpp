@@ -65,14 +65,14 @@ void HotkeyManager::setGlobal(Kind kind, bool enabled, const QString &shortcut)
     if (!enabled)
         return;
     // A text that names no key means no hotkey.
-    const std::optional<HotkeyCombo> combo = parseHotkeyShortcut(shortcut);
-    if (!combo)
+    const std::optional<Shortcut> parsed = parseShortcut(shortcut);
+    if (!parsed)
         return;
     Entry entry;
     entry.kind = kind;
     entry.id = m_hotkeys.addAtom(atomName(int(kind)));
-    entry.combo = *combo;
-    entry.keyText = hotkeyShortcutText(*combo);
+    entry.combo = parsed->combo;
+    entry.keyText = shortcutText(parsed->combo);
     QStringList problems;
     if (const Entry *holder = holderOf(entry.combo, nullptr); holder && holder->kind == Kind::Clip) {
         // A clip's hotkey registered earlier keeps the combination; the setting is the one reported.
@@ -104,7 +104,7 @@ void HotkeyManager::RegisterClipHotkeys()
         entry.combo = *combo;
         entry.keyText = HotkeyDisplayText(clip.hotkeyChars);
         entry.clipId = clip.id;
-        entry.action = int(clip.hotkeyAction);
+        entry.action = clip.hotkeyAction;
         entry.clipName = clip.name;
         if (const Entry *holder = holderOf(entry.combo, nullptr)) {
             // Two clips with one combination (written by an older version, or "A" beside "1A"): the lower
@@ -122,13 +122,6 @@ void HotkeyManager::RegisterClipHotkeys()
         registerEntry(m_entries.last(), problems);
     }
     report(problems);
-}
-
-void HotkeyManager::reloadClip(qint64 clipId)
-{
-    Q_UNUSED(clipId);
-    // Which clips hold the first 255 places can change with any one clip: read them all again.
-    RegisterClipHotkeys();
 }
 
 void HotkeyManager::unregisterAll()

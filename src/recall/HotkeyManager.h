@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recall/HotkeyText.h"
+#include "store/Clip.h"
 
 #include <QList>
 #include <QObject>
@@ -35,10 +36,9 @@ public:
     void RegisterPickerHotkey();
     /// The next, previous and show-window hotkeys from their settings, read from the store now.
     void RegisterGlobalHotkeys();
-    /// Reads the clips with a hotkey again and registers them (after their properties were edited).
+    /// Reads the clips with a hotkey again and registers them (after their properties were edited). Which
+    /// clips hold the first 255 places can change with any one clip, so they are all read again.
     void RegisterClipHotkeys();
-    /// A clip's hotkey may have changed (or the clip is gone): its hotkeys are read again.
-    void reloadClip(qint64 clipId);
     /// Unregisters every hotkey for good (shut-down); nothing fires afterwards.
     void unregisterAll();
 
@@ -61,8 +61,8 @@ public:
     bool isClipHotkeyRegistered(qint64 clipId) const;
 
 signals:
-    /// The hotkey of a clip was pressed; `action` is its HotkeyAction (0 copy, 1 paste, 2 type as keys).
-    void clipHotkeyPressed(qint64 clipId, int action);
+    /// The hotkey of a clip was pressed; `action` is what the clip's hotkey does.
+    void clipHotkeyPressed(qint64 clipId, nim::HotkeyAction action);
     void pastePickerRequested();
     void pasteNextRequested();
     void pastePreviousRequested();
@@ -87,7 +87,7 @@ private:
         HotkeyCombo combo;
         QString keyText; ///< the combination as the user knows it, for messages
         qint64 clipId = 0;
-        int action = 0;
+        HotkeyAction action = HotkeyAction::CopyOnly;
         QString clipName;
         bool registered = false;
         bool reported = false; ///< a failure was already reported

@@ -25,56 +25,6 @@ constexpr std::array<ModifierCode, 6> kModifierCodes{{
 }};
 constexpr int kFunctionKeys = 12;
 
-struct NamedKey
-{
-    quint32 virtualKey;
-    const char *name;
-};
-
-// Keys whose names are not their character or function-key number.
-constexpr std::array kNamedKeys{
-    NamedKey{vk::Back, "BkSp"},
-    NamedKey{vk::Tab, "Tab"},
-    NamedKey{vk::Return, "Enter"},
-    NamedKey{vk::Pause, "Pause"},
-    NamedKey{vk::Capital, "Caps Lock"},
-    NamedKey{vk::Escape, "Esc"},
-    NamedKey{vk::Space, "Space"},
-    NamedKey{vk::Prior, "PgUp"},
-    NamedKey{vk::Next, "PgDn"},
-    NamedKey{vk::End, "End"},
-    NamedKey{vk::Home, "Home"},
-    NamedKey{vk::Left, "Left"},
-    NamedKey{vk::Up, "Up"},
-    NamedKey{vk::Right, "Right"},
-    NamedKey{vk::Down, "Down"},
-    NamedKey{vk::Snapshot, "Print"},
-    NamedKey{vk::Insert, "Ins"},
-    NamedKey{vk::Delete, "Del"},
-    NamedKey{vk::Apps, "Menu"},
-    NamedKey{vk::Multiply, "Num *"},
-    NamedKey{vk::Add, "Num +"},
-    NamedKey{vk::Subtract, "Num -"},
-    NamedKey{vk::Decimal, "Num Del"},
-    NamedKey{vk::Divide, "Num /"},
-    NamedKey{vk::NumLock, "Num Lock"},
-    NamedKey{vk::Scroll, "Scroll Lock"},
-    NamedKey{186, ";"},
-    NamedKey{187, "="},
-    NamedKey{188, ","},
-    NamedKey{189, "-"},
-    NamedKey{190, "."},
-    NamedKey{191, "/"},
-    NamedKey{192, "`"},
-    NamedKey{219, "["},
-    NamedKey{220, "\\"},
-    NamedKey{221, "]"},
-    NamedKey{222, "'"},
-};
-// Key codes tried when reading a key name; the lowest code with the name wins.
-constexpr quint32 kFirstKey = vk::Back;
-constexpr quint32 kLastKey = 254;
-
 /// The virtual key of a key character "A"-"Z" or "0"-"9" (lower-case letters read as their capitals); 0
 /// for any other character.
 quint32 keyOfCharacter(QChar ch)
@@ -182,73 +132,6 @@ std::optional<std::pair<int, int>> clipHotkeyItems(const QString &hotkeyChars)
     const quint32 key = keyOfCharacter(hotkeyChars.back());
     const int keyItem = key >= vk::KeyA ? int(key - vk::KeyA) : 26 + int(key - vk::Key0);
     return std::pair{modifier, keyItem};
-}
-
-QString hotkeyKeyName(quint32 virtualKey)
-{
-    if ((virtualKey >= vk::Key0 && virtualKey <= vk::Key0 + 9) ||
-        (virtualKey >= vk::KeyA && virtualKey <= vk::KeyA + 25))
-        return QString(QChar(char16_t(virtualKey)));
-    if (virtualKey >= vk::Numpad0 && virtualKey <= vk::Numpad0 + 9)
-        return QString(QChar(char16_t(u'0' + (virtualKey - vk::Numpad0))));
-    if (virtualKey >= vk::F1 && virtualKey <= vk::F24)
-        return QLatin1Char('F') + QString::number(virtualKey - vk::F1 + 1);
-    for (const NamedKey &key : kNamedKeys) {
-        if (key.virtualKey == virtualKey)
-            return QLatin1String(key.name);
-    }
-    return {};
-}
-
-QString hotkeyShortcutText(const HotkeyCombo &combo)
-{
-    const QString name = hotkeyKeyName(combo.virtualKey);
-    if (name.isEmpty())
-        return {};
-    QString text;
-    if (combo.modifiers & mod::Shift)
-        text += QLatin1String("Shift+");
-    if (combo.modifiers & mod::Control)
-        text += QLatin1String("Ctrl+");
-    if (combo.modifiers & mod::Alt)
-        text += QLatin1String("Alt+");
-    return text + name;
-}
-
-std::optional<HotkeyCombo> parseHotkeyShortcut(const QString &text)
-{
-    struct Prefix
-    {
-        QLatin1String text;
-        quint32 modifier;
-    };
-    static const std::array<Prefix, 4> kPrefixes{{{QLatin1String("Shift+"), mod::Shift},
-                                                  {QLatin1String("Ctrl+"), mod::Control},
-                                                  {QLatin1String("^"), mod::Control},
-                                                  {QLatin1String("Alt+"), mod::Alt}}};
-    HotkeyCombo combo;
-    QStringView rest(text);
-    for (bool stripped = true; stripped;) {
-        stripped = false;
-        for (const Prefix &prefix : kPrefixes) {
-            // A lone "^" or "+" is the key itself, not a prefix.
-            if (rest.size() > prefix.text.size() && rest.startsWith(prefix.text, Qt::CaseInsensitive)) {
-                combo.modifiers |= prefix.modifier;
-                rest = rest.mid(prefix.text.size());
-                stripped = true;
-            }
-        }
-    }
-    if (rest.isEmpty())
-        return std::nullopt;
-    for (quint32 key = kFirstKey; key <= kLastKey; ++key) {
-        const QString name = hotkeyKeyName(key);
-        if (!name.isEmpty() && rest.compare(name, Qt::CaseInsensitive) == 0) {
-            combo.virtualKey = key;
-            return combo;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace nim

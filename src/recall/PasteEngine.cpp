@@ -317,18 +317,18 @@ bool PasteEngine::pasteInto(WindowHandle target, const QString &text, WindowHand
     return true;
 }
 
-void PasteEngine::pasteClipByHotkey(qint64 clipId, int action)
+void PasteEngine::pasteClipByHotkey(qint64 clipId, HotkeyAction action)
 {
     const ClipCopier::Result result = copyBack(clipId);
     if (!result.canPaste())
         return;
-    if (action != PasteKeystroke && action != TypeAsKeys)
+    if (action != HotkeyAction::Paste && action != HotkeyAction::SendKeys)
         return;
     // The hotkey was pressed in the window in front; when that is ours, the paste target is meant.
     WindowHandle target = m_desktop.foregroundWindow();
     if (target == 0 || m_desktop.isOwnWindow(target))
         target = m_vividPasteTarget;
-    if (action == PasteKeystroke) {
+    if (action == HotkeyAction::Paste) {
         pasteInto(target, result.text);
         return;
     }

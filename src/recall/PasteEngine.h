@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "recall/ClipCopier.h"
+#include "store/Clip.h"
 
 #include <QList>
 #include <QObject>
@@ -33,14 +34,6 @@ public:
         std::function<void(int row)> selectRow;  ///< selects only that row
     };
 
-    /// How a clip hotkey gives its clip back.
-    enum HotkeyAction
-    {
-        CopyOnly = 0,
-        PasteKeystroke = 1,
-        TypeAsKeys = 2
-    };
-
     /// How long the window in front must be watched after a change before it counts as the paste target.
     static constexpr int kTrackIntervalMs = 500;
 
@@ -55,9 +48,9 @@ public:
     /// Puts the clip on the clipboard; with VividPaste on, pastes it into the paste target at once. False when
     /// the clip could not be put on the clipboard (the reason is shown or in the status text).
     bool CopyClipToClipboard(qint64 clipId);
-    /// A clip hotkey: the clip goes on the clipboard (never auto-pasted), then `action` (HotkeyAction) pastes
-    /// it or types it into the window in front, or the paste target when our own window is in front.
-    void pasteClipByHotkey(qint64 clipId, int action);
+    /// A clip hotkey: the clip goes on the clipboard (never auto-pasted), then `action` pastes it or types it
+    /// into the window in front, or the paste target when our own window is in front.
+    void pasteClipByHotkey(qint64 clipId, HotkeyAction action);
     /// Copies back the clip selected in the list and selects the row below (the older clip); at the last row
     /// nothing happens.
     void pasteNext();

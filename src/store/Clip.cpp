@@ -21,12 +21,27 @@ QString clipTypeName(ClipKind kind)
 
 std::optional<ClipKind> clipKindOfType(const QString &type)
 {
-    for (const ClipKind kind :
-         {ClipKind::Text, ClipKind::Rtf, ClipKind::Bitmap, ClipKind::Metafile, ClipKind::DropFiles}) {
+    for (const ClipKind kind : kAllClipKinds) {
         if (type == clipTypeName(kind))
             return kind;
     }
     return std::nullopt;
+}
+
+bool isPictureType(const QString &type)
+{
+    const std::optional<ClipKind> kind = clipKindOfType(type);
+    return kind && isPicture(*kind);
+}
+
+QStringList pictureTypeNames()
+{
+    QStringList names;
+    for (const ClipKind kind : kAllClipKinds) {
+        if (isPicture(kind))
+            names.append(clipTypeName(kind));
+    }
+    return names;
 }
 
 } // namespace nim

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace nim {
@@ -16,6 +18,10 @@ enum class ClipKind
     DropFiles ///< a list of file paths, one per line
 };
 
+/// Every kind, in the order of the enumeration.
+inline constexpr std::array kAllClipKinds = {ClipKind::Text, ClipKind::Rtf, ClipKind::Bitmap, ClipKind::Metafile,
+                                             ClipKind::DropFiles};
+
 /// The stored type name of a kind: "Text", "RTF", "Bitmap", "Metafile" or "Drop Files".
 QString clipTypeName(ClipKind kind);
 /// The kind of a stored type name (compared exactly); nothing for any other text.
@@ -25,6 +31,19 @@ inline bool isPicture(ClipKind kind)
 {
     return kind == ClipKind::Bitmap || kind == ClipKind::Metafile;
 }
+/// True when a stored type name (compared exactly) names a picture kind.
+bool isPictureType(const QString &type);
+/// The stored type names of the picture kinds.
+QStringList pictureTypeNames();
+
+/// What a clip's hotkey does when pressed, stored as its number in CLIPDATA.HotkeyAction. A number this
+/// program does not know is kept as it is and does nothing beyond the copy.
+enum class HotkeyAction : qint64
+{
+    CopyOnly = 0, ///< put the clip on the clipboard
+    Paste = 1,    ///< and paste it into the target window
+    SendKeys = 2  ///< and type its text into the target window as key presses
+};
 
 /// A category id that stands for every category (searches across all of them).
 inline constexpr qint64 kAllCategories = -1;
@@ -42,7 +61,7 @@ struct Clip
     QString url;
     QString notes;
     QString hotkeyChars; ///< empty: no hotkey
-    qint64 hotkeyAction = 0;
+    HotkeyAction hotkeyAction = HotkeyAction::CopyOnly;
 
     /// The kind its type names; nothing for a type this program does not know.
     std::optional<ClipKind> kind() const { return clipKindOfType(type); }

@@ -30,7 +30,7 @@ Clip clipFromRow(const Statement &row)
     clip.url = row.text(7);
     clip.hotkeyChars = row.text(8);
     if (row.columnCount() > kListColumnCount) {
-        clip.hotkeyAction = row.int64(9);
+        clip.hotkeyAction = HotkeyAction(row.int64(9));
         clip.notes = row.text(10);
     }
     return clip;
@@ -56,6 +56,16 @@ QString categoryCondition(bool hotkeyItemsOnly)
 }
 
 } // namespace
+
+QString ClipsTable::isPictureSql(QStringView typeColumn)
+{
+    // The names are the program's own constants, so they go into the text as literals.
+    QStringList quoted;
+    for (const QString &name : pictureTypeNames())
+        quoted.append(QLatin1Char('\'') + name + QLatin1Char('\''));
+    return QLatin1Char('(') + typeColumn + QStringLiteral(" IN (") + quoted.join(QStringLiteral(", ")) +
+           QStringLiteral("))");
+}
 
 ClipsTable::ClipsTable(Database &db, TextIndex &textIndex)
     : m_db(db)
@@ -217,7 +227,7 @@ void ClipsTable::updateClipProperties(const Clip &clip)
         .bindText(3, clip.url)
         .bindText(4, clip.notes)
         .bindText(5, clip.hotkeyChars)
-        .bindInt64(6, clip.hotkeyAction)
+        .bindInt64(6, qint64(clip.hotkeyAction))
         .bindInt64(7, clip.id)
         .run();
 }
@@ -323,7 +333,7 @@ QList<Clip> ClipsTable::clipsWithHotkeys()
         clip.id = select.int64(0);
         clip.name = select.text(1);
         clip.hotkeyChars = select.text(2);
-        clip.hotkeyAction = select.int64(3);
+        clip.hotkeyAction = HotkeyAction(select.int64(3));
         clips.append(clip);
     }
     return clips;

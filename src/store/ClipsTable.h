@@ -20,6 +20,10 @@ class ClipsTable
 public:
     ClipsTable(Database &db, TextIndex &textIndex);
 
+    /// An SQL condition, true when the type column named holds the stored type name of a picture kind
+    /// (compared exactly, as the column holds it).
+    static QString isPictureSql(QStringView typeColumn);
+
     // Writing -------------------------------------------------------------------------------------------
 
     /// Inserts a CLIPDATA row (BlobFile stays NULL) and returns its id; clip.id is ignored.

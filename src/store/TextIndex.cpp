@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 
 #include "store/Clip.h"
+#include "store/ClipsTable.h"
 #include "store/Database.h"
 #include "store/DbError.h"
 
@@ -35,12 +36,6 @@ constexpr char16_t kTriggerClipDeleted[] =
 
 const QString kBuiltTo = QStringLiteral("BuiltTo");
 const QString kBuildEnd = QStringLiteral("BuildEnd");
-
-bool isPictureType(const QString &type)
-{
-    const std::optional<ClipKind> kind = clipKindOfType(type);
-    return kind && isPicture(*kind);
-}
 
 /// An FTS5 string: the text in double quotes, quotes inside doubled, so that nothing in it is query syntax.
 QString ftsString(const QString &text)
@@ -210,7 +205,7 @@ QList<qint64> TextIndex::indexedMatches(const QString &foldedNeedle, qint64 cate
     QString sql = QStringLiteral("SELECT t.rowid FROM CLIPTEXT t JOIN CLIPDATA c ON c.ROWID = t.rowid WHERE ");
     if (trigrams)
         sql += QStringLiteral("t.Body MATCH ?3 AND ");
-    sql += QStringLiteral("instr(t.Body, ?1) > 0 AND c.Type NOT IN ('Bitmap', 'Metafile')");
+    sql += QStringLiteral("instr(t.Body, ?1) > 0 AND NOT ") + ClipsTable::isPictureSql(u"c.Type");
     if (categoryId != kAllCategories)
         sql += QStringLiteral(" AND c.CatID = ?2");
     sql += QStringLiteral(" AND t.rowid NOT IN (SELECT ClipID FROM CLIPTEXT_PENDING) ORDER BY t.rowid");

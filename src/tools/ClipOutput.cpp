@@ -42,12 +42,6 @@ bool hasSuffix(const QString &path, const char *suffix)
     return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
-bool isPictureType(const QString &type)
-{
-    const std::optional<ClipKind> kind = clipKindOfType(type.trimmed());
-    return kind && isPicture(*kind);
-}
-
 } // namespace
 
 ClipOutput::ClipOutput(ClipPane &pane, ClipStore &store, Settings &settings, Hooks hooks, QObject *parent)
@@ -78,7 +72,7 @@ QString ClipOutput::mergeClips(const QList<qint64> &clipIds)
     ClipsTable &clips = m_store.clips();
     for (const qint64 id : clipIds) {
         const std::optional<Clip> clip = clips.clip(id);
-        if (!clip || isPictureType(clip->type))
+        if (!clip || isPictureType(clip->type.trimmed()))
             continue;
         // A clip without content adds its line break only.
         merged += QLatin1String("\r\n") + TextBuffer::plainTextOf(clips.ReadBlob(id));

@@ -28,12 +28,6 @@ namespace {
 /// Progress is shown when printing takes longer than this.
 constexpr int kProgressDelayMs = 300;
 
-bool isPictureType(const QString &type)
-{
-    const std::optional<ClipKind> kind = clipKindOfType(type.trimmed());
-    return kind && isPicture(*kind);
-}
-
 /// The whole paper in printer pixels; the printer prints the full page, so this is also the painter's frame.
 QRectF paperRect(QPrinter &printer)
 {
@@ -208,7 +202,7 @@ PrintPages ClipPrinting::selectedClipPages(qint64 clipId, bool withComments)
     QPrinter &printer = *m_printer;
     const PrinterDpi dpi = printerDpi(printer);
 
-    if (isPictureType(clip->type)) {
+    if (isPictureType(clip->type.trimmed())) {
         // A picture that does not load prints empty, its comments still under it.
         PictureBuffer picture;
         if (clipKindOfType(clip->type.trimmed()) == ClipKind::Metafile)

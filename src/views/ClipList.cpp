@@ -51,12 +51,6 @@ struct WaitCursor
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-bool isImageType(const QString &type)
-{
-    const QString trimmed = type.trimmed();
-    return trimmed == QLatin1String("Bitmap") || trimmed == QLatin1String("Metafile");
-}
-
 /// Link cells underlined; rows at least 19 pixels high.
 class ClipListDelegate : public QStyledItemDelegate
 {
@@ -236,7 +230,7 @@ void ClipList::Private::updateCommands(int row)
 {
     CommandState state;
     state.any = row >= 0;
-    state.text = state.any && !isImageType(model->rowAt(row).type);
+    state.text = state.any && !isPictureType(model->rowAt(row).type.trimmed());
     state.url = state.any && !model->rowAt(row).url.trimmed().isEmpty();
     state.html = state.text && webPaneAvailable;
     // Only changes are sent: the items keep their start-up state until a row is first selected.

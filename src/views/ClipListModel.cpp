@@ -42,13 +42,17 @@ ClipListModel::RowIcon iconOf(const Clip &clip)
 {
     if (!clip.url.trimmed().isEmpty())
         return ClipListModel::UrlIcon;
-    const QString type = clip.type.trimmed();
-    if (type == QLatin1String("Bitmap"))
+    switch (clipKindOfType(clip.type.trimmed()).value_or(ClipKind::Text)) {
+    case ClipKind::Bitmap:
         return ClipListModel::BitmapIcon;
-    if (type == QLatin1String("Drop Files"))
+    case ClipKind::DropFiles:
         return ClipListModel::DropFilesIcon;
-    if (type == QLatin1String("Metafile"))
+    case ClipKind::Metafile:
         return ClipListModel::MetafileIcon;
+    case ClipKind::Text:
+    case ClipKind::Rtf:
+        break;
+    }
     return ClipListModel::TextIcon;
 }
 

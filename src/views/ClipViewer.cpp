@@ -101,12 +101,6 @@ protected:
     }
 };
 
-bool isPictureType(const QString &type)
-{
-    const std::optional<ClipKind> kind = clipKindOfType(type);
-    return kind && isPicture(*kind);
-}
-
 /// The lines of an edited file list: one path per non-blank line.
 QString fileListText(const QString &text)
 {

@@ -133,7 +133,7 @@ void TestHotkeysInMainWindow::propertiesGiveAHotkeyThatWorksAtOnce()
     QCOMPARE(hotkeyCell(id), QStringLiteral("CTRL-Q"));
     QVERIFY(m_platform.fakeHotkeys().press(mod::Control, 'Q'));
     QCOMPARE(pressed.size(), 1);
-    QCOMPARE(pressed.at(0), (QVariantList{id, 1}));
+    QCOMPARE(pressed.at(0), (QVariantList{id, QVariant::fromValue(HotkeyAction::Paste)}));
 
     // Cancelled, the hotkeys are read again all the same: one changed behind the dialog's back works too.
     m_window->setClipPropsRunner([](TfrmClipProps &dialog) {

@@ -50,7 +50,7 @@ private:
         clip.notes = QStringLiteral("first line\nsecond line");
         clip.id = m_temp->store.clips().insertClip(clip);
         clip.hotkeyChars = hotkey;
-        clip.hotkeyAction = action;
+        clip.hotkeyAction = HotkeyAction(action);
         m_temp->store.clips().updateClipProperties(clip);
         return clip.id;
     }
@@ -167,7 +167,7 @@ void TestClipProps::savesTextsAsTyped()
     QCOMPARE(clip.url, QStringLiteral(" https://example.org/a "));
     QCOMPARE(clip.notes, QStringLiteral("one\ntwo"));
     QCOMPARE(clip.hotkeyChars, QString());
-    QCOMPARE(clip.hotkeyAction, 0);
+    QCOMPARE(clip.hotkeyAction, HotkeyAction::CopyOnly);
     QCOMPARE(clip.type, QStringLiteral("Text"));
     QCOMPARE(clip.date, QStringLiteral("12/14/2026 2:05:00 PM"));
 
@@ -224,7 +224,7 @@ void TestClipProps::savesHotkey()
     QVERIFY(dialog.saved());
     const Clip clip = *m_temp->store.clips().clip(id);
     QCOMPARE(clip.hotkeyChars, stored);
-    QCOMPARE(clip.hotkeyAction, action);
+    QCOMPARE(clip.hotkeyAction, HotkeyAction(action));
 }
 
 void TestClipProps::hotkeyControls()

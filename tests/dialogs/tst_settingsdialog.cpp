@@ -550,7 +550,8 @@ void TestSettingsDialog::storedHotkeyTexts()
     QFETCH(bool, valid);
     QFETCH(int, combined);
     const QKeyCombination keys = QKeyCombination::fromCombined(combined);
-    const std::optional<QKeyCombination> parsed = parseShortcutText(stored);
+    const std::optional<Shortcut> read = parseShortcut(stored);
+    const std::optional<QKeyCombination> parsed = read ? read->toolkitKeys() : std::nullopt;
     QCOMPARE(parsed.has_value(), valid);
     HotkeyField field;
     QCOMPARE(field.setHotkeyText(stored), valid);
@@ -561,7 +562,8 @@ void TestSettingsDialog::storedHotkeyTexts()
     QCOMPARE(parsed->toCombined(), combined);
     QCOMPARE(field.text(), stored);
     // What the field writes for the same keys reads back as them.
-    const std::optional<QKeyCombination> again = parseShortcutText(shortcutText(keys.keyboardModifiers(), keys.key()));
+    const std::optional<Shortcut> readAgain = parseShortcut(shortcutText(keys.keyboardModifiers(), keys.key()));
+    const std::optional<QKeyCombination> again = readAgain ? readAgain->toolkitKeys() : std::nullopt;
     QVERIFY(again);
     QCOMPARE(again->toCombined(), combined);
 }

@@ -1,10 +1,8 @@
-// Fuzzes the readers of key-combination texts: the global hotkey settings (both the recall side and the
-// settings dialog read them) and a clip's own stored hotkey. What a reader accepts must print as a text that
+// Fuzzes the readers of key-combination texts: the global hotkey settings (read by the hotkeys, recorded by
+// the settings dialog's fields) and a clip's own stored hotkey. What a reader accepts must print as a text that
 // reads back to the same combination.
-#include "dialogs/SettingsFields.h"
+#include "platform/KeyNames.h"
 #include "recall/HotkeyText.h"
-
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -21,31 +19,22 @@ namespace {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // Key names come from QKeySequence, which asks the platform theme.
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    if (const auto combo = nim::parseHotkeyShortcut(text)) {
-        const QString printed = nim::hotkeyShortcutText(*combo);
-        if (printed.isEmpty() || nim::parseHotkeyShortcut(printed) != combo)
+    if (const auto shortcut = nim::parseShortcut(text)) {
+        const QString printed = nim::shortcutText(shortcut->combo);
+        const auto again = nim::parseShortcut(printed);
+        if (printed.isEmpty() || !again || again->combo != shortcut->combo)
             fail("a hotkey text does not read back", text, printed);
-    }
-
-    if (const auto combo = nim::parseShortcutText(text)) {
-        const QString printed = nim::shortcutText(combo->keyboardModifiers(), combo->key());
-        if (printed.isEmpty() || nim::parseShortcutText(printed) != combo)
-            fail("a shortcut setting does not read back", text, printed);
+        // The keys the settings dialog's field records for it print as a text that names them again.
+        if (const auto keys = shortcut->toolkitKeys()) {
+            const QString recorded = nim::shortcutText(keys->keyboardModifiers(), keys->key());
+            const auto read = nim::parseShortcut(recorded);
+            if (recorded.isEmpty() || !read || read->toolkitKeys() != keys)
+                fail("a shortcut setting does not read back", text, recorded);
+        }
     }
 
     const auto clipCombo = nim::parseClipHotkey(text);

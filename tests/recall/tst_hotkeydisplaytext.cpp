@@ -6,6 +6,17 @@
 
 using namespace nim;
 
+namespace {
+
+/// The combination a shortcut text names, as the hotkeys read it.
+std::optional<HotkeyCombo> comboOf(const QString &text)
+{
+    const std::optional<Shortcut> shortcut = parseShortcut(text);
+    return shortcut ? std::optional(shortcut->combo) : std::nullopt;
+}
+
+} // namespace
+
 class TestHotkeyDisplayText : public QObject
 {
     Q_OBJECT
@@ -19,6 +30,7 @@ private slots:
     void shortcutText_data();
     void shortcutText();
     void shortcutWritesWhatItReads();
+    void recordedKeysAreHotkeys();
 };
 
 void TestHotkeyDisplayText::hotkeyDisplayText_data()
@@ -169,7 +181,7 @@ void TestHotkeyDisplayText::shortcutText()
     QFETCH(bool, valid);
     QFETCH(quint32, modifiers);
     QFETCH(quint32, virtualKey);
-    const std::optional<HotkeyCombo> combo = parseHotkeyShortcut(text);
+    const std::optional<HotkeyCombo> combo = comboOf(text);
     QCOMPARE(combo.has_value(), valid);
     if (valid) {
         QCOMPARE(combo->modifiers, modifiers);
@@ -181,16 +193,16 @@ void TestHotkeyDisplayText::shortcutWritesWhatItReads()
 {
     // Every key with a name: the written text reads back as the same combination, except the numeric pad
     // digits, which share their names with the main digits.
-    QCOMPARE(hotkeyShortcutText({mod::Alt, vk::Down}), QStringLiteral("Alt+Down"));
-    QCOMPARE(hotkeyShortcutText({mod::Alt | mod::Control | mod::Shift, vk::F1 + 4}),
+    QCOMPARE(nim::shortcutText({mod::Alt, vk::Down}), QStringLiteral("Alt+Down"));
+    QCOMPARE(nim::shortcutText({mod::Alt | mod::Control | mod::Shift, vk::F1 + 4}),
              QStringLiteral("Shift+Ctrl+Alt+F5"));
-    QCOMPARE(hotkeyShortcutText({mod::Control, vk::Numpad0 + 3}), QStringLiteral("Ctrl+3"));
-    QCOMPARE(hotkeyShortcutText({mod::Control, vk::Shift}), QString());
+    QCOMPARE(nim::shortcutText({mod::Control, vk::Numpad0 + 3}), QStringLiteral("Ctrl+3"));
+    QCOMPARE(nim::shortcutText({mod::Control, vk::Shift}), QString());
     for (quint32 key = 1; key < 256; ++key) {
-        const QString text = hotkeyShortcutText({mod::Control | mod::Shift, key});
+        const QString text = nim::shortcutText({mod::Control | mod::Shift, key});
         if (text.isEmpty())
             continue;
-        const std::optional<HotkeyCombo> combo = parseHotkeyShortcut(text);
+        const std::optional<HotkeyCombo> combo = comboOf(text);
         QVERIFY2(combo, qPrintable(text));
         QCOMPARE(combo->modifiers, mod::Control | mod::Shift);
         if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9)
@@ -198,6 +210,31 @@ void TestHotkeyDisplayText::shortcutWritesWhatItReads()
         else
             QCOMPARE(combo->virtualKey, key);
     }
+}
+
+void TestHotkeyDisplayText::recordedKeysAreHotkeys()
+{
+    // What the settings dialog's fields record for a key reads back, for the hotkeys, as that key's row, and
+    // for the dialog as the same toolkit key (Enter on the numeric pad reads as the main Enter).
+    const QList<Qt::Key> plain = {Qt::Key_A, Qt::Key_7, Qt::Key_F13};
+    QList<NamedKey> rows(namedKeys().begin(), namedKeys().end());
+    for (const Qt::Key key : plain)
+        rows.append(NamedKey{quint32(key == Qt::Key_F13 ? vk::F1 + 12 : quint32(key)), key, "", nullptr});
+    for (const NamedKey &row : rows) {
+        if (row.toolkitKey == Qt::Key_unknown || !row.shortcut)
+            continue;
+        const QString text = nim::shortcutText(Qt::ControlModifier | Qt::AltModifier, row.toolkitKey);
+        const std::optional<Shortcut> read = parseShortcut(text);
+        QVERIFY2(read, qPrintable(text));
+        QCOMPARE(read->combo, (HotkeyCombo{mod::Control | mod::Alt, row.virtualKey}));
+        const Qt::Key expected = row.toolkitKey == Qt::Key_Enter ? Qt::Key_Return : row.toolkitKey;
+        QCOMPARE(read->toolkitKeys(), std::optional(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, expected)));
+    }
+    // Keys of the numeric pad have no toolkit key of their own: the dialog cannot record them, the hotkeys
+    // still read them.
+    const std::optional<Shortcut> pad = parseShortcut(QStringLiteral("Ctrl+Num *"));
+    QVERIFY(pad && !pad->toolkitKeys());
+    QCOMPARE(pad->combo.virtualKey, vk::Multiply);
 }
 
 QTEST_GUILESS_MAIN(TestHotkeyDisplayText)

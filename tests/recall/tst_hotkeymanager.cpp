@@ -35,7 +35,7 @@ private:
         clip.name = name;
         clip.type = QStringLiteral("Text");
         clip.hotkeyChars = hotkey;
-        clip.hotkeyAction = action;
+        clip.hotkeyAction = HotkeyAction(action);
         // New clips are stored without a hotkey; the properties dialog gives them one.
         clip.id = store.clips().insertClip(clip);
         store.clips().updateClipProperties(clip);
@@ -151,9 +151,9 @@ void TestHotkeyManager::clipHotkeys()
     QVERIFY(keys.press(mod::Control | mod::Alt, 'Z'));
     QVERIFY(!keys.press(mod::Control | mod::Alt, 'A'));
     QCOMPARE(pressed.size(), 3);
-    QCOMPARE(pressed.at(0), (QVariantList{paste, 1}));
-    QCOMPARE(pressed.at(1), (QVariantList{copy, 0}));
-    QCOMPARE(pressed.at(2), (QVariantList{typed, 2}));
+    QCOMPARE(pressed.at(0), (QVariantList{paste, QVariant::fromValue(HotkeyAction::Paste)}));
+    QCOMPARE(pressed.at(1), (QVariantList{copy, QVariant::fromValue(HotkeyAction::CopyOnly)}));
+    QCOMPARE(pressed.at(2), (QVariantList{typed, QVariant::fromValue(HotkeyAction::SendKeys)}));
 
     // After the shut-down nothing is registered and nothing fires.
     manager.unregisterAll();
@@ -226,7 +226,7 @@ void TestHotkeyManager::takenCombinationIsReportedOnce()
     manager.resume();
     QCOMPARE(conflicts.size(), 2);
     // Reading the clips again (after the properties dialog) tells it again.
-    manager.reloadClip(clip);
+    manager.RegisterClipHotkeys();
     QCOMPARE(conflicts.size(), 3);
 }
 
@@ -289,16 +289,16 @@ void TestHotkeyManager::changedClipHotkeyTakesEffect()
 
     Clip clip = *f.store().clips().clip(id);
     clip.hotkeyChars = QStringLiteral("F3");
-    clip.hotkeyAction = 2;
+    clip.hotkeyAction = HotkeyAction::SendKeys;
     f.store().clips().updateClipProperties(clip);
-    manager.reloadClip(id);
+    manager.RegisterClipHotkeys();
     QVERIFY(!keys.press(mod::Control | mod::Alt, 'A'));
     QVERIFY(keys.press(0, vk::F1 + 2));
-    QCOMPARE(pressed.last(), (QVariantList{id, 2}));
+    QCOMPARE(pressed.last(), (QVariantList{id, QVariant::fromValue(HotkeyAction::SendKeys)}));
 
     clip.hotkeyChars.clear();
     f.store().clips().updateClipProperties(clip);
-    manager.reloadClip(id);
+    manager.RegisterClipHotkeys();
     QVERIFY(!keys.press(0, vk::F1 + 2));
     QCOMPARE(manager.clipHotkeyCount(), 0);
 }

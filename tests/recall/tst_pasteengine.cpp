@@ -172,7 +172,7 @@ void TestPasteEngine::badContentShowsErrorAndPastesNothing()
         clip.type = type;
         id = x.f.store().clips().insertClip(clip);
     }
-    x.engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::Paste);
     QCOMPARE(x.errors.size(), 1);
     QVERIFY(x.engine->statusText().startsWith(QStringLiteral("Nothing pasted")));
     QVERIFY(x.clipboard().writes().isEmpty());
@@ -181,7 +181,7 @@ void TestPasteEngine::badContentShowsErrorAndPastesNothing()
 
     // A clip deleted since its hotkey was registered: no error box, nothing pasted either.
     x.errors.clear();
-    x.engine->pasteClipByHotkey(id + 1000, PasteEngine::PasteKeystroke);
+    x.engine->pasteClipByHotkey(id + 1000, HotkeyAction::Paste);
     QVERIFY(x.errors.isEmpty());
     QVERIFY(!x.anyKeys());
 }
@@ -310,7 +310,7 @@ void TestPasteEngine::pasteKeystrokeByWindowClass()
     const WindowHandle target = x.addWindow(QStringLiteral("target"), className, instance);
     x.desktop().setForegroundWindow(target);
     const qint64 id = x.addText(QStringLiteral("ls -l"));
-    x.engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::Paste);
     QCOMPARE(x.pastedWithShiftInsert(), terminal);
     QCOMPARE(x.pastedWithCtrlV(), !terminal);
     QCOMPARE(x.clipboard().selectionWrites(), terminal ? QStringList{QStringLiteral("ls -l")} : QStringList());
@@ -318,7 +318,7 @@ void TestPasteEngine::pasteKeystrokeByWindowClass()
     // The list of terminal classes is a setting.
     x.keys().clear();
     x.f.setSetting(QStringLiteral("TerminalClasses"), QStringLiteral("gedit\r\n"));
-    x.engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::Paste);
     QCOMPARE(x.pastedWithShiftInsert(), instance == QLatin1String("gedit"));
 }
 
@@ -344,7 +344,7 @@ void TestPasteEngine::targetThatCannotBeActivatedGetsNoKeys()
         x.desktop().setRefuseActivationOf(editor);
     const qint64 id = x.addText(QStringLiteral("nowhere"));
     x.engine->CopyClipToClipboard(id);
-    x.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::SendKeys);
     QVERIFY(!x.anyKeys());
     QVERIFY(x.engine->statusText().startsWith(QStringLiteral("Nothing pasted: ")));
     QVERIFY(x.errors.isEmpty());
@@ -375,7 +375,7 @@ void TestPasteEngine::hotkeyActions()
     x.engine->setVividPaste(vividPaste);
     x.engine->TrackVividPasteTarget();
     const qint64 id = x.addText(QStringLiteral("a\tb\r\nc\n\nend é€ß жЖ"));
-    x.engine->pasteClipByHotkey(id, action);
+    x.engine->pasteClipByHotkey(id, HotkeyAction(action));
     QCOMPARE(x.clipboard().writes().size(), 1);
     QCOMPARE(x.pastedWithCtrlV(), ctrlV);
     QCOMPARE(x.keys().typedText(), typed);
@@ -423,10 +423,10 @@ void TestPasteEngine::injectionGuardWrapsEveryPasteOnce()
     const WindowHandle editor = x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit"));
     x.desktop().setForegroundWindow(editor);
     const qint64 id = x.addText(QStringLiteral("x"));
-    x.engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
-    x.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::Paste);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::SendKeys);
     QCOMPARE(calls, (QStringList{"before", "after", "before", "after"}));
-    x.engine->pasteClipByHotkey(id, PasteEngine::CopyOnly);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::CopyOnly);
     QCOMPARE(calls.size(), 4);
 }
 

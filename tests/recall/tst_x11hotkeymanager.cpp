@@ -36,7 +36,7 @@ private:
         clip.type = QStringLiteral("Text");
         clip.id = m_temp->store.clips().insertClip(clip);
         clip.hotkeyChars = hotkey;
-        clip.hotkeyAction = action;
+        clip.hotkeyAction = HotkeyAction(action);
         m_temp->store.clips().updateClipProperties(clip);
         return clip.id;
     }
@@ -81,10 +81,10 @@ void TestX11HotkeyManager::clipHotkeyReachesDispatch()
 
     press(QStringLiteral("ctrl+alt+q"));
     QTRY_COMPARE(pressed.size(), 1);
-    QCOMPARE(pressed.at(0), (QVariantList{id, 1}));
+    QCOMPARE(pressed.at(0), (QVariantList{id, QVariant::fromValue(HotkeyAction::Paste)}));
     press(QStringLiteral("F9"));
     QTRY_COMPARE(pressed.size(), 2);
-    QCOMPARE(pressed.at(1), (QVariantList{function, 2}));
+    QCOMPARE(pressed.at(1), (QVariantList{function, QVariant::fromValue(HotkeyAction::SendKeys)}));
     // Another modifier on the same key is not the hotkey.
     press(QStringLiteral("ctrl+q"));
     QTest::qWait(200);

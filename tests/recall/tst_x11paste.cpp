@@ -186,7 +186,7 @@ void TestX11Paste::pastesIntoQtProgram()
 {
     startTarget();
     const qint64 id = addText(QStringLiteral("pasted ✓ here"));
-    m_engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
+    m_engine->pasteClipByHotkey(id, HotkeyAction::Paste);
     QTRY_COMPARE(received(), QStringLiteral("pasted ✓ here"));
     QCOMPARE(m_temp->store.clips().clipCount(2), 1); // the copy-back was not captured again
 }
@@ -205,7 +205,7 @@ void TestX11Paste::pastesIntoXterm()
     QVERIFY(m_engine->isTerminal(window));
     QTest::qWait(300); // the shell has set up the terminal
     const qint64 id = addText(QStringLiteral("echo from the terminal"));
-    m_engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke);
+    m_engine->pasteClipByHotkey(id, HotkeyAction::Paste);
     QTRY_COMPARE_WITH_TIMEOUT(received(), QStringLiteral("echo from the terminal"), 10000);
 }
 
@@ -214,7 +214,7 @@ void TestX11Paste::typesTextTheLayoutLacks()
     startTarget();
     const QString text = QStringLiteral("é€ß\tПривет, мир\nline two");
     const qint64 id = addText(text);
-    m_engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    m_engine->pasteClipByHotkey(id, HotkeyAction::SendKeys);
     QTRY_COMPARE_WITH_TIMEOUT(received(), text, 20000);
     QTest::qWait(300);
     QCOMPARE(received(), text); // nothing more arrives
@@ -338,7 +338,7 @@ void TestX11Paste::heldModifiersGiveACleanPaste()
                                     {QStringLiteral("-c"), QStringLiteral("sleep 0.3; xdotool keyup ctrl+alt")}));
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(0, this, [&] { m_engine->pasteClipByHotkey(id, PasteEngine::PasteKeystroke); });
+    QTimer::singleShot(0, this, [&] { m_engine->pasteClipByHotkey(id, HotkeyAction::Paste); });
     QTRY_COMPARE(received(), QStringLiteral("clean"));
     QVERIFY(clock.elapsed() < 3000);
 }

@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(first->window, QStringLiteral("Editor"));
         QCOMPARE(first->notes, QStringLiteral("a note"));
         QCOMPARE(first->hotkeyChars, QStringLiteral("Ctrl+Alt+A"));
-        QCOMPARE(first->hotkeyAction, 1);
+        QCOMPARE(first->hotkeyAction, HotkeyAction::Paste);
         QCOMPARE(store.clips().clip(42)->url, QStringLiteral("https://example.org/"));
         QCOMPARE(store.clips().ReadBlob(10), QByteArray("\x01\x02\x03\x04\x05"));
         QCOMPARE(store.ReadSetting(QStringLiteral("DefCat40")), QStringLiteral("7"));
@@ -358,7 +358,7 @@ private slots:
         clip.name = QStringLiteral("with hotkey");
         clip.notes = QStringLiteral("long notes");
         clip.hotkeyChars = QStringLiteral("Ctrl+1");
-        clip.hotkeyAction = 2;
+        clip.hotkeyAction = HotkeyAction::SendKeys;
         t.store.clips().updateClipProperties(clip);
         const qint64 hotkey = clip.id;
 
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(listed.first().name, QStringLiteral("with hotkey"));
         QCOMPARE(listed.first().hotkeyChars, QStringLiteral("Ctrl+1"));
         QCOMPARE(listed.first().notes, QString());
-        QCOMPARE(listed.first().hotkeyAction, 0);
+        QCOMPARE(listed.first().hotkeyAction, HotkeyAction::CopyOnly);
         QCOMPARE(t.store.clips().listRowsWithIds({hotkey, 999}).size(), 1);
         const QList<std::pair<qint64, QString>> dates = t.store.clips().clipDatesInCategory(work, true);
         QCOMPARE(dates.size(), 1);
@@ -377,7 +377,7 @@ private slots:
 
         const Clip whole = t.store.clips().clipsInCategory(work, true).first();
         QCOMPARE(whole.notes, QStringLiteral("long notes"));
-        QCOMPARE(whole.hotkeyAction, 2);
+        QCOMPARE(whole.hotkeyAction, HotkeyAction::SendKeys);
         QCOMPARE(t.store.clips().clip(hotkey)->notes, QStringLiteral("long notes"));
     }
 

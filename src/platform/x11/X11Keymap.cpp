@@ -1,4 +1,5 @@
 #include "platform/x11/X11Keymap.h"
+#include "platform/KeyNames.h"
 #include "platform/VirtualKeys.h"
 #include "platform/x11/XcbUtil.h"
 
@@ -11,63 +12,62 @@ namespace nim {
 
 namespace {
 
-struct NamedKey
+struct KeySymbol
 {
     quint32 virtualKey;
     xcb_keysym_t keysym;
-    const char *name;
 };
 
-// Keys that type no character. Names follow what keyboard settings dialogs show.
-constexpr std::array kNamedKeys{
-    NamedKey{vk::Back, XKB_KEY_BackSpace, "Backspace"},
-    NamedKey{vk::Tab, XKB_KEY_Tab, "Tab"},
-    NamedKey{vk::Return, XKB_KEY_Return, "Enter"},
-    NamedKey{vk::Shift, XKB_KEY_Shift_L, "Shift"},
-    NamedKey{vk::Control, XKB_KEY_Control_L, "Ctrl"},
-    NamedKey{vk::Menu, XKB_KEY_Alt_L, "Alt"},
-    NamedKey{vk::Pause, XKB_KEY_Pause, "Pause"},
-    NamedKey{vk::Capital, XKB_KEY_Caps_Lock, "Caps Lock"},
-    NamedKey{vk::Escape, XKB_KEY_Escape, "Esc"},
-    NamedKey{vk::Space, XKB_KEY_space, "Space"},
-    NamedKey{vk::Prior, XKB_KEY_Prior, "Page Up"},
-    NamedKey{vk::Next, XKB_KEY_Next, "Page Down"},
-    NamedKey{vk::End, XKB_KEY_End, "End"},
-    NamedKey{vk::Home, XKB_KEY_Home, "Home"},
-    NamedKey{vk::Left, XKB_KEY_Left, "Left"},
-    NamedKey{vk::Up, XKB_KEY_Up, "Up"},
-    NamedKey{vk::Right, XKB_KEY_Right, "Right"},
-    NamedKey{vk::Down, XKB_KEY_Down, "Down"},
-    NamedKey{vk::Snapshot, XKB_KEY_Print, "Print"},
-    NamedKey{vk::Insert, XKB_KEY_Insert, "Insert"},
-    NamedKey{vk::Delete, XKB_KEY_Delete, "Delete"},
-    NamedKey{vk::LWin, XKB_KEY_Super_L, "Super"},
-    NamedKey{vk::RWin, XKB_KEY_Super_R, "Right Super"},
-    NamedKey{vk::Apps, XKB_KEY_Menu, "Menu"},
-    NamedKey{vk::Numpad0 + 0, XKB_KEY_KP_0, "Num 0"},
-    NamedKey{vk::Numpad0 + 1, XKB_KEY_KP_1, "Num 1"},
-    NamedKey{vk::Numpad0 + 2, XKB_KEY_KP_2, "Num 2"},
-    NamedKey{vk::Numpad0 + 3, XKB_KEY_KP_3, "Num 3"},
-    NamedKey{vk::Numpad0 + 4, XKB_KEY_KP_4, "Num 4"},
-    NamedKey{vk::Numpad0 + 5, XKB_KEY_KP_5, "Num 5"},
-    NamedKey{vk::Numpad0 + 6, XKB_KEY_KP_6, "Num 6"},
-    NamedKey{vk::Numpad0 + 7, XKB_KEY_KP_7, "Num 7"},
-    NamedKey{vk::Numpad0 + 8, XKB_KEY_KP_8, "Num 8"},
-    NamedKey{vk::Numpad0 + 9, XKB_KEY_KP_9, "Num 9"},
-    NamedKey{vk::Multiply, XKB_KEY_KP_Multiply, "Num *"},
-    NamedKey{vk::Add, XKB_KEY_KP_Add, "Num +"},
-    NamedKey{108, XKB_KEY_KP_Separator, "Num ,"},
-    NamedKey{vk::Subtract, XKB_KEY_KP_Subtract, "Num -"},
-    NamedKey{vk::Decimal, XKB_KEY_KP_Decimal, "Num Del"},
-    NamedKey{vk::Divide, XKB_KEY_KP_Divide, "Num /"},
-    NamedKey{vk::NumLock, XKB_KEY_Num_Lock, "Num Lock"},
-    NamedKey{vk::Scroll, XKB_KEY_Scroll_Lock, "Scroll Lock"},
-    NamedKey{160, XKB_KEY_Shift_L, "Shift"},
-    NamedKey{161, XKB_KEY_Shift_R, "Right Shift"},
-    NamedKey{162, XKB_KEY_Control_L, "Ctrl"},
-    NamedKey{163, XKB_KEY_Control_R, "Right Ctrl"},
-    NamedKey{164, XKB_KEY_Alt_L, "Alt"},
-    NamedKey{165, XKB_KEY_Alt_R, "Right Alt"},
+// The keysyms of keys that type no character; their names are in the key table (keyDisplayName).
+constexpr std::array kKeySymbols{
+    KeySymbol{vk::Back, XKB_KEY_BackSpace},
+    KeySymbol{vk::Tab, XKB_KEY_Tab},
+    KeySymbol{vk::Return, XKB_KEY_Return},
+    KeySymbol{vk::Shift, XKB_KEY_Shift_L},
+    KeySymbol{vk::Control, XKB_KEY_Control_L},
+    KeySymbol{vk::Menu, XKB_KEY_Alt_L},
+    KeySymbol{vk::Pause, XKB_KEY_Pause},
+    KeySymbol{vk::Capital, XKB_KEY_Caps_Lock},
+    KeySymbol{vk::Escape, XKB_KEY_Escape},
+    KeySymbol{vk::Space, XKB_KEY_space},
+    KeySymbol{vk::Prior, XKB_KEY_Prior},
+    KeySymbol{vk::Next, XKB_KEY_Next},
+    KeySymbol{vk::End, XKB_KEY_End},
+    KeySymbol{vk::Home, XKB_KEY_Home},
+    KeySymbol{vk::Left, XKB_KEY_Left},
+    KeySymbol{vk::Up, XKB_KEY_Up},
+    KeySymbol{vk::Right, XKB_KEY_Right},
+    KeySymbol{vk::Down, XKB_KEY_Down},
+    KeySymbol{vk::Snapshot, XKB_KEY_Print},
+    KeySymbol{vk::Insert, XKB_KEY_Insert},
+    KeySymbol{vk::Delete, XKB_KEY_Delete},
+    KeySymbol{vk::LWin, XKB_KEY_Super_L},
+    KeySymbol{vk::RWin, XKB_KEY_Super_R},
+    KeySymbol{vk::Apps, XKB_KEY_Menu},
+    KeySymbol{vk::Numpad0 + 0, XKB_KEY_KP_0},
+    KeySymbol{vk::Numpad0 + 1, XKB_KEY_KP_1},
+    KeySymbol{vk::Numpad0 + 2, XKB_KEY_KP_2},
+    KeySymbol{vk::Numpad0 + 3, XKB_KEY_KP_3},
+    KeySymbol{vk::Numpad0 + 4, XKB_KEY_KP_4},
+    KeySymbol{vk::Numpad0 + 5, XKB_KEY_KP_5},
+    KeySymbol{vk::Numpad0 + 6, XKB_KEY_KP_6},
+    KeySymbol{vk::Numpad0 + 7, XKB_KEY_KP_7},
+    KeySymbol{vk::Numpad0 + 8, XKB_KEY_KP_8},
+    KeySymbol{vk::Numpad0 + 9, XKB_KEY_KP_9},
+    KeySymbol{vk::Multiply, XKB_KEY_KP_Multiply},
+    KeySymbol{vk::Add, XKB_KEY_KP_Add},
+    KeySymbol{108, XKB_KEY_KP_Separator},
+    KeySymbol{vk::Subtract, XKB_KEY_KP_Subtract},
+    KeySymbol{vk::Decimal, XKB_KEY_KP_Decimal},
+    KeySymbol{vk::Divide, XKB_KEY_KP_Divide},
+    KeySymbol{vk::NumLock, XKB_KEY_Num_Lock},
+    KeySymbol{vk::Scroll, XKB_KEY_Scroll_Lock},
+    KeySymbol{160, XKB_KEY_Shift_L},
+    KeySymbol{161, XKB_KEY_Shift_R},
+    KeySymbol{162, XKB_KEY_Control_L},
+    KeySymbol{163, XKB_KEY_Control_R},
+    KeySymbol{164, XKB_KEY_Alt_L},
+    KeySymbol{165, XKB_KEY_Alt_R},
 };
 
 struct PositionKey
@@ -236,7 +236,7 @@ xcb_keysym_t X11Keymap::keysymForVirtualKey(quint32 virtualKey)
         return XKB_KEY_0 + (virtualKey - vk::Key0);
     if (virtualKey >= vk::F1 && virtualKey <= vk::F24)
         return XKB_KEY_F1 + (virtualKey - vk::F1);
-    for (const NamedKey &key : kNamedKeys) {
+    for (const KeySymbol &key : kKeySymbols) {
         if (key.virtualKey == virtualKey)
             return key.keysym;
     }
@@ -321,13 +321,13 @@ quint32 X11Keymap::virtualKeyForKeycode(xcb_keycode_t keycode) const
         if (key.keycode == keycode)
             return key.virtualKey;
     }
-    for (const NamedKey &key : kNamedKeys) {
+    for (const KeySymbol &key : kKeySymbols) {
         if (key.keysym == plain)
             return key.virtualKey;
     }
     // Keypad keys with Num Lock off show their navigation keysym first.
     const xcb_keysym_t shifted = keysym(keycode, 1);
-    for (const NamedKey &key : kNamedKeys) {
+    for (const KeySymbol &key : kKeySymbols) {
         if (key.keysym == shifted && shifted >= XKB_KEY_KP_Space && shifted <= XKB_KEY_KP_9)
             return key.virtualKey;
     }
@@ -342,10 +342,8 @@ QString X11Keymap::keyName(quint32 virtualKey) const
     if (virtualKey >= vk::F1 && virtualKey <= vk::F24)
         return QStringLiteral("F%1").arg(virtualKey - vk::F1 + 1);
     if (!isPositional(virtualKey)) {
-        for (const NamedKey &key : kNamedKeys) {
-            if (key.virtualKey == virtualKey)
-                return QString::fromLatin1(key.name);
-        }
+        if (const QString name = keyDisplayName(virtualKey); !name.isEmpty())
+            return name;
     }
     // A character key is named by what it types, in capitals.
     const xcb_keysym_t plain = keysym(keycode, 0);
