@@ -258,7 +258,7 @@ void TestPasteEngine::vividPasteOffFollowsTheStateNotTheText()
     // A paste that failed says so until the next VividPaste text; switching off then leaves it.
     x.engine->mnuVividPasteClick();
     x.engine->pasteClipByHotkey(x.addClip(QStringLiteral("Bitmap"), QByteArray("BM not a bitmap")),
-                                PasteEngine::PasteKeystroke);
+                                HotkeyAction::Paste);
     QVERIFY(x.engine->statusText() != QStringLiteral("Sofort einf\u00fcgen an"));
     const QString failure = x.engine->statusText();
     x.engine->mnuVividPasteClick();
@@ -443,7 +443,7 @@ void TestPasteEngine::injectionsWaitForTheKeysSentBefore()
     x.desktop().setForegroundWindow(editor);
     const qint64 id = x.addText(QStringLiteral("typed"));
     x.keys().holdEvents(true);
-    x.engine->pasteClipByHotkey(id, PasteEngine::TypeAsKeys);
+    x.engine->pasteClipByHotkey(id, HotkeyAction::SendKeys);
     x.engine->PasteIntoWindow(QStringLiteral("Log Book"));
     QCOMPARE(x.keys().typedText(), QStringLiteral("typed"));
     QVERIFY(!x.pastedWithCtrlV());
