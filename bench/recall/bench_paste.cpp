@@ -2,6 +2,9 @@
 //   hotkey_paste_ms          a clip hotkey's paste (Ctrl+V) until the text is in the target; median and p99 of 50
 //   type_as_keys_chars_per_s a 2,000-character text with 10 % characters the layout lacks, typed as keys, and
 //                            the same length all on the layout as a reference in the same run
+//   type_as_keys_stall_ms    the longest time our event loop went without running while that text was typed
+//                            (after the engine's call returned; the call's own time is printed beside it), how
+//                            much of it our thread was running, and the same over an idle second for the load
 //   picker_open_ms           the paste picker with 1,000,000 clips in the store, until it is on the screen
 //   copy_clip_1mb_ms         a 1 MB rich-text clip onto the clipboard
 // The paste and typing are measured without the hotkey manager, from the engine's call. BENCH_PASTE_MISSING
@@ -26,17 +29,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 using namespace nim;
 
@@ -78,22 +84,28 @@ public:
     /// characters; returns the target's time of that change, or 0.
     qint64 waitForLength(qsizetype length, int timeoutMs)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            while (m_process.canReadLine()) {
+        // An event loop that only runs: the paste and the typing go on from it, as in the program.
+        QEventLoop loop;
+        bool reached = false;
+        const auto read = [&] {
+            while (!reached && m_process.canReadLine()) {
                 const QStringList parts = QString::fromUtf8(m_process.readLine()).trimmed().split(QLatin1Char(' '));
                 if (parts.value(0) != QLatin1String("len"))
                     continue;
                 m_lastLength = parts.value(1).toLongLong();
                 m_lastChange = parts.value(2).toLongLong();
-                if (m_lastLength >= length)
-                    return m_lastChange;
+                reached = m_lastLength >= length;
             }
-            m_process.waitForReadyRead(2);
-        }
-        return 0;
+            if (reached)
+                loop.quit();
+        };
+        read();
+        if (reached)
+            return m_lastChange;
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &loop, read);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        return reached ? m_lastChange : 0;
     }
     /// The length and time of the last change the target reported.
     qsizetype lastLength() const { return m_lastLength; }
@@ -164,9 +176,12 @@ struct Bench
                                                                 }});
         engine = std::make_unique<PasteEngine>(*settings, platform->clipboard(), platform->desktop(),
                                                platform->keyInjector(), *copier);
+        engine->setInjectionGuard([] {}, [this] { injectionEnded = monotonicNs(); });
         picker =
             std::make_unique<PastePicker>(store, *settings, platform->desktop(), *engine, [] { return qint64(0); });
     }
+
+    qint64 injectionEnded = 0; ///< when the last paste or typing had sent its last key
 
     qint64 addClip(const QString &type, const QByteArray &content)
     {
@@ -254,18 +269,76 @@ struct Typed
     double charsPerSecond = 0; ///< until the last character arrived in the target
     double sentPerSecond = 0;  ///< until the engine had sent the last key
     qsizetype lost = 0;
+    double callMs = 0;         ///< the engine's call: the copy back, and the typing itself when it blocks
+    double longestStallMs = 0; ///< the longest our event loop did not run, from the call's end to the last character
+    double stallCpuMs = 0;     ///< how long our thread ran during that stall
+    double busiestMs = 0;      ///< the most our thread ran between two turns of the event loop
+};
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+/// Watches our event loop with a 1 ms timer: the longest time between two of its turns (or from the start to
+/// the first) is the longest the window would have been frozen. On a loaded machine most of such a time may be
+/// spent waiting for a processor: the thread's own processor time tells our work apart from that.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] {
+            const qint64 gap = m_sinceLast.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
+            if (gap > m_longest) {
+                m_longest = gap;
+                m_longestCpu = cpu - m_cpu;
+            }
+            m_busiest = qMax(m_busiest, cpu - m_cpu);
+            m_sinceLast.start();
+            m_cpu = cpu;
+        });
+        m_sinceLast.start();
+        m_cpu = threadCpuNs();
+        m_ticker.start();
+    }
+    double longestMs() const { return double(m_longest) / 1e6; }
+    double longestCpuMs() const { return double(m_longestCpu) / 1e6; }
+    double busiestMs() const { return double(m_busiest) / 1e6; }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceLast;
+    qint64 m_cpu = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestCpu = 0;
+    qint64 m_busiest = 0;
 };
 
 /// Types `text` through the engine's type-as-keys action into the target, which holds `already` characters.
 Typed typeIntoTarget(Bench &bench, Target &target, qsizetype already, const QString &text)
 {
     const qint64 id = bench.addClip(QStringLiteral("Text"), text.toUtf8());
+    bench.injectionEnded = 0;
     const qint64 start = monotonicNs();
     bench.engine->pasteClipByHotkey(id, HotkeyAction::SendKeys);
-    const qint64 sent = monotonicNs();
+    const qint64 returned = monotonicNs();
+    std::optional<StallWatch> stalls(std::in_place);
     qint64 arrived = target.waitForLength(already + text.size(), 60000);
+    Typed typed;
+    typed.callMs = double(returned - start) / 1e6;
+    typed.longestStallMs = stalls->longestMs();
+    typed.stallCpuMs = stalls->longestCpuMs();
+    typed.busiestMs = stalls->busiestMs();
+    stalls.reset();
     if (!arrived)
         arrived = target.lastChange(); // characters were lost: the last one that came
+    const qint64 sent = bench.injectionEnded ? bench.injectionEnded : monotonicNs();
     const QString received = target.text().mid(already);
     // Lost, added or changed characters: the edit distance would be exact; counting per character is enough
     // to tell a clean run from a lossy one.
@@ -274,7 +347,6 @@ Typed typeIntoTarget(Bench &bench, Target &target, qsizetype already, const QStr
         ++balance[ch];
     for (const QChar ch : received)
         --balance[ch];
-    Typed typed;
     for (const qsizetype count : std::as_const(balance))
         typed.lost += qAbs(count);
     if (received != text && typed.lost == 0)
@@ -302,6 +374,19 @@ void typeAsKeys(Bench &bench, Target &target, qsizetype already)
     std::printf("type_as_keys_chars_per_s: %.0f chars/s (%lld characters, %lld lost or wrong; sent at %.0f chars/s)\n",
                 typed.charsPerSecond, static_cast<long long>(text.size()), static_cast<long long>(typed.lost),
                 typed.sentPerSecond);
+    // The same watch over an idle stretch of the same session: what the machine's load alone costs.
+    double idleStallMs = 0;
+    {
+        StallWatch idle;
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        idleStallMs = idle.longestMs();
+    }
+    std::printf("type_as_keys_stall_ms: %.1f ms (the longest our event loop stood still while typing them, our thread "
+                "running %.1f ms of it; at most %.1f ms of our own work between two turns; the call itself %.1f ms; "
+                "%.1f ms over an idle second)\n",
+                typed.longestStallMs, typed.stallCpuMs, typed.busiestMs, typed.callMs, idleStallMs);
     Target fresh;
     PlatformResult activated = PlatformResult::failed({});
     // The window manager may keep the focus on the window that was just typed into for a moment.
@@ -368,6 +453,8 @@ void pickerOpen(Bench &bench)
 int main(int argc, char **argv)
 {
     runInPrivateXSessionIfNeeded(argc, argv, NIM_X11_SESSION);
+    // bench/run asks for the offscreen platform, which has no X connection for the real desktop adapters.
+    qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("NIMBRELLE_PLATFORM", "x11");
     QApplication app(argc, argv);
     Bench bench;

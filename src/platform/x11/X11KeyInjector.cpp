@@ -4,6 +4,7 @@
 #include "platform/x11/X11Hotkeys.h"
 #include "platform/x11/XcbUtil.h"
 
+#include <xcb/xcbext.h>
 #include <xcb/xtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon.h>
@@ -12,7 +13,9 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace nim {
 
@@ -20,6 +23,7 @@ namespace {
 
 constexpr int kPollMs = 20;
 constexpr int kSyncEvery = 32; ///< characters typed between round trips, so the server keeps up
+constexpr int kSyncPollMs = 1; ///< how often to look for the server's answer
 
 } // namespace
 
@@ -49,6 +53,8 @@ X11KeyInjector::~X11KeyInjector()
     // Never leave a key held down, Caps Lock switched off or a character bound to a spare key; events not
     // sent yet are dropped.
     m_pumpTimer.stop();
+    if (m_sync)
+        xcb_discard_reply(m_context.connection(), *m_sync);
     for (const DownKey &key : std::as_const(m_down))
         fakeKey(key.keycode, false);
     if (m_progress.capsLock) {
@@ -494,22 +500,54 @@ int X11KeyInjector::sendText(const QElapsedTimer &slice)
             if (binding.outcome == Binding::Outcome::Bound)
                 return kRemapSettleMs;
         }
+        // Keep no more than a run of keys ahead of the server, without waiting for it on the event loop.
+        if (progress.sent > 0 && progress.sent % kSyncEvery == 0) {
+            if (!synced())
+                return kSyncPollMs;
+            requestSync();
+        }
         typeKeysym(keysym);
-        if (++progress.sent % kSyncEvery == 0)
-            xcbSync(connection);
-        else
-            xcb_flush(connection);
+        ++progress.sent;
+        xcb_flush(connection);
     }
     if (progress.capsLock) {
         fakeKey(progress.capsLock, true);
         fakeKey(progress.capsLock, false);
         progress.capsLock = 0;
     }
-    xcbSync(connection);
+    // Done once the server has taken in every key.
+    if (!progress.endAsked) {
+        progress.endAsked = true;
+        if (!synced())
+            xcb_discard_reply(connection, *std::exchange(m_sync, std::nullopt));
+        requestSync();
+    }
+    if (!synced())
+        return kSyncPollMs;
     // The receiver reads the mapping when it gets to our keys: keep the characters bound a while.
     if (m_down.isEmpty())
         m_restoreTimer.start();
     return kDone;
+}
+
+void X11KeyInjector::requestSync()
+{
+    m_sync = xcb_get_input_focus(m_context.connection()).sequence;
+    xcb_flush(m_context.connection());
+}
+
+bool X11KeyInjector::synced()
+{
+    if (!m_sync)
+        return true;
+    void *reply = nullptr;
+    xcb_generic_error_t *error = nullptr;
+    if (!xcb_poll_for_reply(m_context.connection(), *m_sync, &reply, &error))
+        return false;
+    std::free(reply);
+    std::free(error);
+    m_sync.reset();
+    return true;
 }
 
 void X11KeyInjector::sendClick()

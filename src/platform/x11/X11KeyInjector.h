@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTimer>
 
+#include <optional>
+
 namespace nim {
 
 class X11Context;
@@ -71,6 +73,7 @@ private:
         QList<xcb_keysym_t> keysyms; ///< the text's characters
         qsizetype next = 0;          ///< the next of them to type
         int sent = 0;
+        bool endAsked = false;      ///< the server was asked for an answer after the last character
         xcb_keycode_t capsLock = 0; ///< switched off for the text; switched on again at its end
     };
     /// What binding characters to spare keys came to.
@@ -122,6 +125,10 @@ private:
     int sendKeyDown(quint32 virtualKey);
     void sendKeyUp(quint32 virtualKey);
     int sendText(const QElapsedTimer &slice);
+    /// Asks the server for an answer that comes after every event sent so far, without waiting for it.
+    void requestSync();
+    /// True once the server has answered the last requestSync() (or none is pending).
+    bool synced();
     void sendClick();
     quint16 injectedState() const;
     bool isSpare(xcb_keycode_t keycode) const;
@@ -157,6 +164,7 @@ private:
     QTimer m_pumpTimer;
     QList<Event> m_queue;
     Progress m_progress;
+    std::optional<unsigned int> m_sync; ///< the request whose answer is awaited
     QList<DownKey> m_down;
 };
 
