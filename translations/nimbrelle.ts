@@ -1395,6 +1395,14 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
     </message>
 </context>
 <context>
+    <name>nim::Session</name>
+    <message>
+        <source>The search index of older clips could not be built; searches read those clips directly.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nim::Settings</name>
     <message>
         <source>The autostart entry is kept by the desktop shell.</source>
@@ -1842,10 +1850,6 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program has not started yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1418,6 +1418,15 @@ Exit-Status: 0 erledigt, 1 nicht gefunden oder fehlgeschlagen, 2 falscher Aufruf
     </message>
 </context>
 <context>
+    <name>nim::Session</name>
+    <message>
+        <source>The search index of older clips could not be built; searches read those clips directly.
+%1</source>
+        <translation>Der Suchindex älterer Clips konnte nicht aufgebaut werden; die Suche liest diese Clips direkt.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>nim::Settings</name>
     <message>
         <source>The autostart entry is kept by the desktop shell.</source>
@@ -1884,10 +1893,6 @@ Wählen Sie Extras/Einstellungen und dann Internet.</translation>
 %3</source>
         <translation>Die Clips wurden nach %1 verschoben, aber diese Dateien konnten nicht dorthin kopiert werden und bleiben in %2:
 %3</translation>
-    </message>
-    <message>
-        <source>The program has not started yet.</source>
-        <translation>Das Programm ist noch nicht gestartet.</translation>
     </message>
     <message>
         <source>Clip %1 has nothing to put on the clipboard.</source>
