@@ -585,6 +585,8 @@ void TfrmMain::buildTrayClipTools()
     };
     m_trayTools = std::make_unique<TrayClipTools>(m_store, m_settings, m_session->pasteEngine(),
                                                   m_session->platform().desktop(), hooks);
+    connect(m_trayTools.get(), &TrayClipTools::failed, this,
+            [this](const QString &message) { showError(this, message); });
 }
 
 bool TfrmMain::isMainWindow(WindowHandle window) const

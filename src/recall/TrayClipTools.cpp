@@ -91,8 +91,7 @@ bool TrayClipTools::fillRecentClipsMenu()
     } catch (const std::exception &error) {
         // The menu stays empty, and the user who asked for it hears why.
         qCWarning(lcRecall, "the recent-clips menu cannot list the clips: %s", error.what());
-        if (m_engine.hooks().showError)
-            m_engine.hooks().showError(tr("The recent clips cannot be listed: %1").arg(errorMessage(error)));
+        emit failed(tr("The recent clips cannot be listed: %1").arg(errorMessage(error)));
         return false;
     }
     QList<QAction *> items;

@@ -78,7 +78,7 @@ public:
     /// "Copy Clip ...": the recent-clips menu, rebuilt and popped up at the mouse pointer.
     void ShowRecentClipsMenu();
     /// Rebuilds the recent-clips menu from the store: one item per clip, newest first (Trash included). False
-    /// when the clips cannot be read: the menu is empty and the error has been shown.
+    /// when the clips cannot be read: the menu is empty and failed() has told why.
     bool fillRecentClipsMenu();
     QMenu *recentClipsMenu() const { return m_popClips; }
     /// "Move Last Clip ..." and "Set Default Category": the chooser, once at a time.
@@ -86,6 +86,10 @@ public:
     void mnuDefCatClick();
     /// Replaces the modal run of the chooser (default: exec()); tests answer through it.
     void setChooserRunner(std::function<void(TfrmMoveClip &)> runner) { m_runChooser = std::move(runner); }
+
+signals:
+    /// The clips could not be listed for the menu the user asked for: a message for them.
+    void failed(const QString &message);
 
 private:
     void runChooser(TfrmMoveClip::Mode mode);

@@ -283,7 +283,7 @@ void TestPastePicker::unreadableStoreIsReported()
     x.desktop().setForegroundWindow(x.addWindow(QStringLiteral("Notes"), QStringLiteral("Gedit")));
     int runs = 0;
     QString preview;
-    x.engine->picker().setRunner([&](TfrmCTRLV &window) {
+    x.picker->setRunner([&](TfrmCTRLV &window) {
         ++runs;
         x.f.store().close();
         window.showPreview();
@@ -291,8 +291,9 @@ void TestPastePicker::unreadableStoreIsReported()
         return int(QDialog::Rejected);
     });
     TrayClipTools tools(x.f.store(), x.f.settings, *x.engine, x.desktop(), {});
+    connect(&tools, &TrayClipTools::failed, this, [&x](const QString &message) { x.errors.append(message); });
     if (where == QLatin1String("preview")) {
-        x.engine->showPastePicker();
+        x.picker->run();
         QCOMPARE(runs, 1);
         QVERIFY2(preview.startsWith(told), qPrintable(preview));
         QVERIFY2(preview.contains(QLatin1String("not open")), qPrintable(preview));
@@ -301,7 +302,7 @@ void TestPastePicker::unreadableStoreIsReported()
     }
     x.f.store().close();
     if (where == QLatin1String("picker")) {
-        x.engine->showPastePicker();
+        x.picker->run();
         QCOMPARE(runs, 0); // no picker opens
     } else {
         QVERIFY(!tools.fillRecentClipsMenu());
