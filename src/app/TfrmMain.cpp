@@ -563,7 +563,7 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     openStore();
     connect(m_settings.get(), &Settings::loaded, this, &TfrmMain::applyLoadedSettings);
     m_settings->LoadSettings();
-    if (!m_settings->values().startMin)
+    if (!m_settings->value(setting::kStartMin))
         RestoreLayout();
     if (m_splash)
         m_splash->setProgress(10);
@@ -601,9 +601,9 @@ void TfrmMain::FormCloseQuery()
             SaveLayout();
         });
     }
-    if (m_settings && m_settings->values().backup && m_store.isOpen()) {
+    if (m_settings && m_store.isOpen() && m_settings->value(setting::kBackup)) {
         try {
-            Maintenance(m_store).BackupDatabase(m_settings->values().numBaks);
+            Maintenance(m_store).BackupDatabase(int(m_settings->value(setting::kNumBaks)));
         } catch (const std::exception &error) {
             qWarning("Nimbrelle: the backup at exit failed: %s", error.what());
         }
@@ -750,7 +750,7 @@ void TfrmMain::buildCategories()
     m_pipeline = std::make_unique<CapturePipeline>(m_store, *m_settings, *m_editCache, *m_imageCache,
                                                    m_platform.desktop(), m_rules, hooks);
     m_pipeline->setDefaultCategoryId(m_tree->DefaultCategoryId());
-    m_pipeline->setCaptureOn(!m_settings->values().captureOff);
+    m_pipeline->setCaptureOn(!m_settings->value(setting::kCaptureOff));
     m_pipeline->setAppendMode(actions(Command::AppendClips).first()->isChecked());
     connect(m_pipeline.get(), &CapturePipeline::clipStored, this, &TfrmMain::clipStored);
     connect(m_pipeline.get(), &CapturePipeline::clipStored, source, &SourceDetection::clipStored);
@@ -882,15 +882,16 @@ void TfrmMain::mnuCutClick()
 
 void TfrmMain::applyLoadedSettings()
 {
-    const SettingsValues &values = m_settings->values();
-    setCommandChecked(Command::CaptureOn, !values.captureOff);
-    setCommandChecked(Command::VividPasteOn, values.vividPaste);
-    setCommandChecked(Command::WordWrap, values.wordWrap);
-    m_pastePanel->setText(values.vividPaste ? tr("VividPaste On") : QString());
+    const bool captureOn = !m_settings->value(setting::kCaptureOff);
+    const bool vividPaste = m_settings->value(setting::kVividPaste);
+    setCommandChecked(Command::CaptureOn, captureOn);
+    setCommandChecked(Command::VividPasteOn, vividPaste);
+    setCommandChecked(Command::WordWrap, m_settings->value(setting::kWordWrap));
+    m_pastePanel->setText(vividPaste ? tr("VividPaste On") : QString());
     if (m_paste)
-        m_paste->setVividPaste(values.vividPaste);
+        m_paste->setVividPaste(vividPaste);
     if (m_pipeline)
-        m_pipeline->setCaptureOn(!values.captureOff);
+        m_pipeline->setCaptureOn(captureOn);
     applyClipboardSettings();
 }
 
@@ -959,7 +960,7 @@ void TfrmMain::SaveLayout()
 
 void TfrmMain::launchUrl(const QString &address)
 {
-    m_urlLauncher->LaunchURL(address, m_settings->values().urlLaunch);
+    m_urlLauncher->LaunchURL(address, m_settings->urlLaunch());
 }
 
 void TfrmMain::buildWebPane()
@@ -995,7 +996,7 @@ void TfrmMain::wireWebPane()
             return;
         const QString url = m_list->selectedUrl();
         if (!url.isEmpty())
-            guard(this, [this, url] { m_urlLauncher->launchOnSelect(url, m_settings->values().urlLaunch); });
+            guard(this, [this, url] { m_urlLauncher->launchOnSelect(url, m_settings->urlLaunch()); });
     });
     if (!m_webPane)
         return;
@@ -1067,9 +1068,9 @@ void TfrmMain::mnuCapOnClick()
 
 void TfrmMain::noticeXWayland()
 {
-    if (setting::kXWaylandNotice.read(m_store))
+    if (m_settings->value(setting::kXWaylandNotice))
         return;
-    setting::kXWaylandNotice.write(m_store, true);
+    m_settings->setValue(setting::kXWaylandNotice, true);
     const QString text = tr("This is a Wayland session: Nimbrelle runs through XWayland. It sees what programs copy "
                             "and pastes into them, but the window and caret of Wayland programs are hidden from it.");
     statusBar()->showMessage(text, 20000);
@@ -1153,11 +1154,10 @@ void TfrmMain::mnuSMTPClick()
     const std::optional<Clip> clip = m_store.clips().clip(m_list->currentClipId());
     if (!clip)
         return;
-    const SettingsValues &values = m_settings->values();
     MailSetup setup;
-    setup.ownAddress = values.email;
-    setup.server = values.smtpServer;
-    setup.user = values.smtpUser;
+    setup.ownAddress = m_settings->value(setting::kEmail);
+    setup.server = m_settings->value(setting::kSmtpserver);
+    setup.user = m_settings->value(setting::kSmtpuser);
     setup.password = [this] {
         return m_settings->smtpPassword();
     };
@@ -1174,7 +1174,7 @@ void TfrmMain::PostBookmark()
     if (!clip)
         return;
     BookmarkPost post;
-    post.user = m_settings->values().delicious;
+    post.user = m_settings->value(setting::kDelicious);
     if (post.user.isEmpty()) {
         MessageBoxes::current().information(
             this, programName(),
@@ -1186,7 +1186,7 @@ void TfrmMain::PostBookmark()
     post.url = m_list->selectedUrl();
     post.title = clip->name;
     post.notes = m_viewer->textEditor().toPlainText();
-    const QString base = setting::kBookmarkURL.read(m_store);
+    const QString base = m_settings->value(setting::kBookmarkURL);
     const QString address = bookmarkAddress(base, post);
     if (address.isEmpty()) {
         MessageBoxes::current().information(
@@ -1208,7 +1208,7 @@ void TfrmMain::mnuAppendClick()
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    const bool closeHides = m_settings && m_settings->values().closeButton;
+    const bool closeHides = m_settings && m_settings->value(setting::kCloseButton);
     if (!m_closing && closeHides && event->spontaneous()) {
         event->ignore();
         mnuHideClick();

@@ -26,7 +26,7 @@ PasteEngine::PasteEngine(ClipStore &store, Settings &settings, Clipboard &clipbo
     , m_keys(keys)
     , m_copier(copier)
     , m_hooks(std::move(hooks))
-    , m_vividPaste(settings.values().vividPaste)
+    , m_vividPaste(settings.value(setting::kVividPaste))
 {
     // The status panel as the settings left it at start.
     if (m_vividPaste)

@@ -298,11 +298,12 @@ void PastePicker::run()
         return;
     }
 
-    const SettingsValues &values = m_engine.settings().values();
+    const Settings &settings = m_engine.settings();
     QList<Clip> clips;
     try {
-        const qint64 trash = !values.showTrash && hooks.trashCategoryId ? hooks.trashCategoryId() : 0;
-        clips = m_engine.store().clips().newestClips(qMax(0, values.numClips), trash);
+        const qint64 trash =
+            !settings.value(setting::kShowTrash) && hooks.trashCategoryId ? hooks.trashCategoryId() : 0;
+        clips = m_engine.store().clips().newestClips(qMax(0, int(settings.value(setting::kNumClips))), trash);
     } catch (const std::exception &) {
         clips.clear(); // a query that fails lists nothing, and then no picker opens
     }

@@ -85,7 +85,7 @@ void TrayClipTools::fillRecentClipsMenu()
     qDeleteAll(old);
     QList<Clip> clips;
     try {
-        clips = m_store.clips().newestClips(qMax(0, m_settings.values().numClips));
+        clips = m_store.clips().newestClips(qMax(0, int(m_settings.value(setting::kNumClips))));
     } catch (const std::exception &) {
         clips.clear(); // a query that fails gives an empty menu
     }
