@@ -75,9 +75,9 @@ ScriptCommands::Hooks ScriptSession::hooks()
         return d->pipeline->captureText(text, QCoreApplication::translate("nim::ScriptSession", "Command line"));
     };
     hooks.toggleCapture = [this] {
-        const bool off = !setting::kCaptureOff.read(d->store);
-        setting::kCaptureOff.write(d->store, off);
-        return !off;
+        const bool on = d->settings.value(setting::kCaptureOff);
+        d->settings.setCaptureOn(on);
+        return on;
     };
     return hooks;
 }

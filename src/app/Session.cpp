@@ -45,9 +45,8 @@ Session::Session(Platform &platform, UserSettings &userSettings, SecretStore &se
     m_settings->setBrowserAvailable(bool(m_webEngine));
 
     connect(m_settings.get(), &Settings::loaded, this, [this] {
-        const SettingsValues &values = m_settings->values();
-        m_paste->setVividPaste(values.vividPaste);
-        m_pipeline->setCaptureOn(!values.captureOff);
+        m_paste->setVividPaste(m_settings->value(setting::kVividPaste));
+        m_pipeline->setCaptureOn(!m_settings->value(setting::kCaptureOff));
         applyClipboardSettings();
     });
     TextIndexBuilder &indexBuilder = m_store.textIndexBuilder();
@@ -227,7 +226,7 @@ void Session::purgeExpired()
 void Session::startCapture(qint64 defaultCategoryId)
 {
     m_pipeline->setDefaultCategoryId(defaultCategoryId);
-    m_pipeline->setCaptureOn(!m_settings->values().captureOff);
+    m_pipeline->setCaptureOn(!m_settings->value(setting::kCaptureOff));
     m_monitor->start();
     applyClipboardSettings();
     m_paste->startTracking();
@@ -261,9 +260,9 @@ void Session::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
-    if (m_settings->values().backup && m_store.isOpen()) {
+    if (m_store.isOpen() && m_settings->value(setting::kBackup)) {
         try {
-            Maintenance(m_store).BackupDatabase(m_settings->values().numBaks);
+            Maintenance(m_store).BackupDatabase(int(m_settings->value(setting::kNumBaks)));
         } catch (const std::exception &error) {
             qCWarning(lcApp, "the backup at exit failed: %s", error.what());
         }

@@ -386,7 +386,7 @@ void TfrmMain::FormCreate(const CommandLine &commandLine)
     m_options->setBrowserAvailable(m_web->pane() != nullptr);
     m_session->openStore(commandLine);
     markStartup("store opened, settings loaded");
-    if (!m_settings.values().startMin)
+    if (!m_settings.value(setting::kStartMin))
         RestoreLayout();
     if (m_splash)
         m_splash->setProgress(10);
@@ -651,11 +651,11 @@ void TfrmMain::mnuCutClick()
 
 void TfrmMain::applyLoadedSettings()
 {
-    const SettingsValues &values = m_settings.values();
-    setCommandChecked(Command::CaptureOn, !values.captureOff);
-    setCommandChecked(Command::VividPasteOn, values.vividPaste);
-    setCommandChecked(Command::WordWrap, values.wordWrap);
-    m_pastePanel->setText(values.vividPaste ? tr("VividPaste On") : QString());
+    const bool vividPaste = m_settings.value(setting::kVividPaste);
+    setCommandChecked(Command::CaptureOn, !m_settings.value(setting::kCaptureOff));
+    setCommandChecked(Command::VividPasteOn, vividPaste);
+    setCommandChecked(Command::WordWrap, m_settings.value(setting::kWordWrap));
+    m_pastePanel->setText(vividPaste ? tr("VividPaste On") : QString());
 }
 
 void TfrmMain::applyClipboardSettings()
@@ -765,9 +765,9 @@ void TfrmMain::mnuCapOnClick()
 
 void TfrmMain::noticeXWayland()
 {
-    if (setting::kXWaylandNotice.read(m_store))
+    if (m_settings.value(setting::kXWaylandNotice))
         return;
-    setting::kXWaylandNotice.write(m_store, true);
+    m_settings.setValue(setting::kXWaylandNotice, true);
     const QString text = tr("This is a Wayland session: Nimbrelle runs through XWayland. It sees what programs copy "
                             "and pastes into them, but the window and caret of Wayland programs are hidden from it.");
     statusBar()->showMessage(text, 20000);
@@ -849,11 +849,10 @@ void TfrmMain::mnuSMTPClick()
     const std::optional<Clip> clip = m_store.clips().clip(m_list->currentClipId());
     if (!clip)
         return;
-    const SettingsValues &values = m_settings.values();
     MailSetup setup;
-    setup.ownAddress = values.email;
-    setup.server = values.smtpServer;
-    setup.user = values.smtpUser;
+    setup.ownAddress = m_settings.value(setting::kEmail);
+    setup.server = m_settings.value(setting::kSmtpserver);
+    setup.user = m_settings.value(setting::kSmtpuser);
     setup.password = [this] {
         return m_settings.smtpPassword();
     };
@@ -871,7 +870,7 @@ void TfrmMain::PostBookmark()
     if (!clip)
         return;
     BookmarkPost post;
-    post.user = m_settings.values().delicious;
+    post.user = m_settings.value(setting::kDelicious);
     if (post.user.isEmpty()) {
         MessageBoxes::current().information(
             this, programName(),
@@ -883,7 +882,7 @@ void TfrmMain::PostBookmark()
     post.url = m_list->selectedUrl();
     post.title = clip->name;
     post.notes = m_viewer->textEditor().toPlainText();
-    const QString base = setting::kBookmarkURL.read(m_store);
+    const QString base = m_settings.value(setting::kBookmarkURL);
     const QString address = bookmarkAddress(base, post);
     if (address.isEmpty()) {
         MessageBoxes::current().information(
@@ -904,7 +903,7 @@ void TfrmMain::mnuAppendClick()
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    const bool closeHides = m_settings.values().closeButton;
+    const bool closeHides = m_settings.value(setting::kCloseButton);
     if (!m_closing && closeHides && event->spontaneous()) {
         event->ignore();
         mnuHideClick();

@@ -59,7 +59,7 @@ void WebController::wire()
             return;
         const QString url = m_list.selectedUrl();
         if (!url.isEmpty())
-            guard(&m_window, [this, url] { m_launcher->launchOnSelect(url, m_session.settings().values().urlLaunch); });
+            guard(&m_window, [this, url] { m_launcher->launchOnSelect(url, m_session.settings().urlLaunch()); });
     });
     if (!m_pane)
         return;
@@ -75,7 +75,7 @@ void WebController::wire()
 
 void WebController::launchUrl(const QString &address)
 {
-    m_launcher->LaunchURL(address, m_session.settings().values().urlLaunch);
+    m_launcher->LaunchURL(address, m_session.settings().urlLaunch());
 }
 
 void WebController::mnuViewHTMLClick()

@@ -145,7 +145,7 @@ bool CapturePipeline::readContent(const ClipboardSnapshot &snapshot, Candidate &
             return readPicture(snapshot, ClipKind::Bitmap, candidate);
         if (snapshot.isOffered(ClipFormat::MetafilePict))
             return readPicture(snapshot, ClipKind::Metafile, candidate);
-        if (snapshot.isOffered(ClipFormat::HDrop) && !m_settings.values().ignoreHDrops)
+        if (snapshot.isOffered(ClipFormat::HDrop) && !m_settings.value(setting::kIgnoreHDROPS))
             return readFileList(snapshot, candidate);
         return false;
     }
@@ -194,7 +194,7 @@ bool CapturePipeline::readRichText(const ClipboardSnapshot &snapshot, Candidate 
     candidate.name = snapshot.unicodeText->left(kNameLength);
     if (candidate.address.isEmpty())
         candidate.address = addressFromName(candidate.name);
-    if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
+    if (tooLarge(candidate.size, m_settings.value(setting::kIgnoreText), m_settings.value(setting::kTextSize)))
         return false;
     candidate.kind = ClipKind::Rtf;
     return true;
@@ -215,7 +215,7 @@ bool CapturePipeline::readPicture(const ClipboardSnapshot &snapshot, ClipKind ki
     candidate.size = candidate.content.size();
     const QSize dimensions = m_imageCache.dimensions();
     candidate.name = QStringLiteral("Image %1 x %2").arg(dimensions.width()).arg(dimensions.height());
-    if (tooLarge(candidate.size, m_settings.values().ignoreImage, m_settings.values().imageSize))
+    if (tooLarge(candidate.size, m_settings.value(setting::kIgnoreImage), m_settings.value(setting::kImageSize)))
         return false;
     candidate.kind = kind;
     return true;
@@ -236,7 +236,7 @@ bool CapturePipeline::readFileList(const ClipboardSnapshot &snapshot, Candidate 
     candidate.content = m_editCache.serialize();
     candidate.size = candidate.content.size();
     candidate.name = printableText(m_editCache.text(), kNameLength);
-    if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
+    if (tooLarge(candidate.size, m_settings.value(setting::kIgnoreText), m_settings.value(setting::kTextSize)))
         return false;
     candidate.kind = ClipKind::DropFiles;
     return true;
@@ -247,7 +247,7 @@ bool CapturePipeline::readPlainText(const ClipboardSnapshot &snapshot, Candidate
     if (!snapshot.unicodeText)
         return false;
     m_editCache.setMode(TextBuffer::Mode::Rich);
-    m_editCache.setDefaultFormat(m_settings.values().defFont, m_settings.values().defSize);
+    m_editCache.setDefaultFormat(m_settings.value(setting::kDefFont), int(m_settings.value(setting::kDefSize)));
     const QString remembered = m_editCache.text();
     m_editCache.setText(*snapshot.unicodeText);
     if (isRepeat(remembered))
@@ -258,7 +258,7 @@ bool CapturePipeline::readPlainText(const ClipboardSnapshot &snapshot, Candidate
     candidate.name = m_editCache.text().left(kNameLength);
     if (candidate.address.isEmpty())
         candidate.address = addressFromName(candidate.name);
-    if (tooLarge(candidate.size, m_settings.values().ignoreText, m_settings.values().textSize))
+    if (tooLarge(candidate.size, m_settings.value(setting::kIgnoreText), m_settings.value(setting::kTextSize)))
         return false;
     candidate.kind = ClipKind::Text;
     return true;
@@ -305,8 +305,8 @@ qint64 CapturePipeline::rulesAndStore(Candidate &candidate)
     candidate.prompt = decision.prompt;
     const qint64 clipId = StoreClip(candidate);
     pasteIntoRuleWindow();
-    if (m_settings.values().playWav && m_hooks.playSound)
-        m_hooks.playSound(m_settings.values().wavFile);
+    if (m_settings.value(setting::kPlayWav) && m_hooks.playSound)
+        m_hooks.playSound(m_settings.value(setting::kWavFile));
     return clipId;
 }
 

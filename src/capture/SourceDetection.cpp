@@ -79,7 +79,7 @@ std::optional<AddressRequest> SourceDetection::requestFor(WindowHandle window, c
     if (kindOf(window) != BrowserKind::None || titleHas(title, kIETitle) ||
         titleHas(title, QStringLiteral("Netscape"))) {
         request.query = AddressQuery::Document;
-    } else if (titleHas(title, m_settings.values().altIE)) {
+    } else if (titleHas(title, m_settings.value(setting::kAltIE))) {
         // The browser the user named: its address field, found by the address it holds.
         request.query = AddressQuery::AddressText;
         request.lastMatchWins = title.contains(QLatin1String("MyIE2"));
@@ -150,7 +150,7 @@ QString SourceDetection::decide(const QString &address, const QString &title, Wi
     const bool fills = titleHas(title, kIETitle) || kind == BrowserKind::Fills;
     if (!known.isEmpty() && ((result.isEmpty() && fills) || replaces))
         result = known;
-    if (result.isEmpty() && titleHas(title, m_settings.values().altIE) && !known.isEmpty())
+    if (result.isEmpty() && titleHas(title, m_settings.value(setting::kAltIE)) && !known.isEmpty())
         result = known;
     if (result.isEmpty() && m_hooks.isMainWindow && m_hooks.isMainWindow(front) && m_hooks.webPaneAddress) {
         if (const std::optional<QString> pane = m_hooks.webPaneAddress())

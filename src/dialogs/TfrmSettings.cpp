@@ -35,6 +35,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <type_traits>
+
 namespace nim {
 
 namespace {
@@ -132,6 +135,75 @@ QString programName()
     return QString::fromLatin1(kProgramName);
 }
 
+/// Reads a number field: nothing for an empty field (the setting is then not set) or digits no number holds.
+std::optional<qint64> numberIn(const QString &text)
+{
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+/// A check box that shows a flag, and enables its fields while checked.
+template <setting::Form F>
+TfrmSettings::Binding checkBinding(Settings &s, QCheckBox *box, const setting::TypedKey<F> &key,
+                                   QList<QWidget *> fields = {})
+{
+    return {[&s, box, &key, fields] {
+                const bool on = s.value(key);
+                box->setChecked(on);
+                for (QWidget *field : fields)
+                    field->setEnabled(on);
+            },
+            [&s, box, &key] {
+                s.setValue(key, box->isChecked());
+            }};
+}
+
+/// A field of digits that shows a number; an empty field writes the setting as not set.
+template <typename Field>
+TfrmSettings::Binding numberBinding(Settings &s, Field *field, const setting::NumberKey &key)
+{
+    return {[&s, field, &key] { field->setText(QString::number(s.value(key))); },
+            [&s, field, &key] {
+                if (const std::optional<qint64> number = numberIn(field->text()))
+                    s.setValue(key, *number);
+                else
+                    s.writeSetting(key.name(), QString());
+            }};
+}
+
+/// A text field or font list that shows a text.
+template <typename Field>
+TfrmSettings::Binding textBinding(Settings &s, Field *field, const setting::TextKey &key)
+{
+    if constexpr (std::is_same_v<Field, QComboBox>)
+        return {[&s, field, &key] { field->setCurrentText(s.value(key)); },
+                [&s, field, &key] {
+                    s.setValue(key, field->currentText());
+                }};
+    else
+        return {[&s, field, &key] { field->setText(s.value(key)); },
+                [&s, field, &key] {
+                    s.setValue(key, field->text());
+                }};
+}
+
+/// A global hotkey: its switch, and the field of its key combination enabled while the switch is on.
+TfrmSettings::Binding hotkeyBinding(Settings &s, QCheckBox *box, HotkeyField *field, const setting::FlagKey &active,
+                                    const setting::HotkeyKey &combination)
+{
+    return {[&s, box, field, &active, &combination] {
+                const bool on = s.value(active);
+                box->setChecked(on);
+                field->setEnabled(on);
+                field->setHotkeyText(s.value(combination));
+            },
+            [&s, box, field, &active, &combination] {
+                s.setValue(active, box->isChecked());
+                s.setValue(combination, field->text());
+            }};
+}
+
 } // namespace
 
 HeldPurgeRule HeldPurgeRule::fromPurgeOptions(const QString &purgeOpts)
@@ -181,6 +253,7 @@ TfrmSettings::TfrmSettings(Settings &settings, ClipStore &store, UserSettings &u
     m_pages->addTab(buildHotkeysPage(), tr("Hotkeys"));
     m_pages->addTab(buildInternetPage(), tr("Internet"));
     m_pages->addTab(buildAdvancedPage(), tr("Advanced"));
+    bindSettings();
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
@@ -528,107 +601,10 @@ QWidget *TfrmSettings::buildAdvancedPage()
 
 void TfrmSettings::FormShow()
 {
-    fillGeneral();
-    fillAppearance();
-    fillHotkeysAndInternet();
-    fillAdvanced();
-    m_pages->setCurrentIndex(0);
-    m_pages->setFocus();
-}
-
-void TfrmSettings::fillGeneral()
-{
-    const SettingsValues &v = m_settings.values();
-    m_txtNumClips->setText(QString::number(v.numClips));
-    m_txtNumBaks->setText(QString::number(v.numBaks));
-    checkId(m_dblClick, v.dblClick - 1);
-    m_txtWavFile->setText(v.wavFile);
-    m_chkPlayWav->setChecked(v.playWav);
-    m_txtWavFile->setEnabled(v.playWav);
-    m_btnBrowseWav->setEnabled(v.playWav);
-    m_chkStartMin->setChecked(v.startMin);
-    m_chkWinStart->setChecked(v.winStart);
-    m_chkCloseButton->setChecked(v.closeButton);
-    m_chkBackup->setChecked(v.backup);
-    m_chkIgnoreHDrops->setChecked(v.ignoreHDrops);
-    m_chkLiveSpelling->setChecked(m_settings.value(setting::kLivespelling));
-
-    // The picker's switch and key are read as they are stored now.
-    m_pastePickerWasOn = m_settings.value(setting::kPastePicker);
-    const QSignalBlocker blocker(m_chkPastePicker);
-    m_chkPastePicker->setChecked(m_pastePickerWasOn);
-    m_hkPastePicker->setEnabled(m_pastePickerWasOn);
-    if (m_pastePickerWasOn) {
-        m_hkPastePicker->setHotkeyText(m_settings.value(setting::kPPickerHK));
-        m_chkShowTrash->setChecked(v.showTrash);
-    } else {
-        m_hkPastePicker->clear();
-        m_chkShowTrash->setChecked(false);
-    }
-}
-
-void TfrmSettings::fillAppearance()
-{
-    const SettingsValues &v = m_settings.values();
-    m_cboCommentFont->setCurrentText(v.commentFont);
-    m_txtCommentSize->setText(QString::number(v.commentSize));
-    m_cboDefFont->setCurrentText(v.defFont);
-    m_txtDefSize->setText(QString::number(v.defSize));
-    m_cboClipListFont->setCurrentText(v.clipListFont);
-    m_txtClipListSize->setText(QString::number(v.sizeClipListFont));
-    m_cboCatFont->setCurrentText(v.catFont);
-    m_txtCatSize->setText(QString::number(v.sizeCatFont));
-
-    int colour = m_cboUrlColor->findData(v.urlColor);
-    if (colour < 0) {
-        m_cboUrlColor->addItem(swatch(v.urlColor), tr("Custom"), v.urlColor);
-        colour = m_cboUrlColor->count() - 1;
-    }
-    m_cboUrlColor->setCurrentIndex(colour);
-    m_chkEnableUrls->setChecked(!v.disableUrls);
-    m_chkAutoExpand->setChecked(v.autoExpand);
-    m_chkExpandOnStart->setChecked(m_settings.expandOnStart());
-    m_chkSplash->setChecked(v.showSplash);
-    checkId(m_imageScale, v.imageScale);
-}
-
-void TfrmSettings::fillHotkeysAndInternet()
-{
-    using namespace setting;
-    const auto fill = [this](QCheckBox *box, HotkeyField *field, const FlagKey &active, const HotkeyKey &key) {
-        const bool on = m_settings.value(active);
-        box->setChecked(on);
-        field->setEnabled(on);
-        field->setHotkeyText(m_settings.value(key));
-    };
-    fill(m_chkPasteNext, m_hkPasteNext, kPasteNext, kPasteNextHK);
-    fill(m_chkPastePrev, m_hkPastePrev, kPastePrev, kPastePrevHK);
-    fill(m_chkOpenNB, m_hkOpenNB, kOpenNB, kOpenNBHK);
-
-    const SettingsValues &v = m_settings.values();
-    // Without the built-in browser the choice is shown as stored but cannot be changed.
-    checkId(m_urlLaunch, m_browserAvailable ? v.urlLaunch : m_settings.value(kURLLaunch));
-    m_grpUrlLaunch->setEnabled(m_browserAvailable);
-    m_txtAltIE->setText(v.altIE);
-    m_chkAltIE->setChecked(!v.altIE.isEmpty());
-    m_txtAltIE->setEnabled(!v.altIE.isEmpty());
-    m_txtEmail->setText(v.email);
-    m_txtSmtpServer->setText(v.smtpServer);
-    m_txtSmtpUser->setText(v.smtpUser);
+    for (const Binding &binding : m_bindings)
+        binding.fill();
     m_txtSmtpPass->setText(m_settings.smtpPassword());
     m_txtSmtpPass->setModified(false);
-    m_txtDelicious->setText(v.delicious);
-}
-
-void TfrmSettings::fillAdvanced()
-{
-    const SettingsValues &v = m_settings.values();
-    m_txtTextSize->setText(QString::number(v.textSize));
-    m_txtImageSize->setText(QString::number(v.imageSize));
-    m_chkIgnoreText->setChecked(v.ignoreText);
-    m_txtTextSize->setEnabled(v.ignoreText);
-    m_chkIgnoreImage->setChecked(v.ignoreImage);
-    m_txtImageSize->setEnabled(v.ignoreImage);
     const auto fillPurge = [](QCheckBox *box, QLineEdit *days, const HeldPurgeRule &rule) {
         const bool on = rule.kind == QLatin1Char('D') || rule.kind == QLatin1Char('L');
         box->setChecked(on);
@@ -638,9 +614,125 @@ void TfrmSettings::fillAdvanced()
     fillPurge(m_chkPurgeDefault, m_txtPurgeDefault, m_defaultPurge);
     fillPurge(m_chkPurgeTrash, m_txtPurgeTrash, m_trashPurge);
     m_txtDataLocation->setText(m_store.dataDirectory());
-    m_txtTerminalClasses->setPlainText(m_settings.value(setting::kTerminalClasses).join(QLatin1Char('\n')));
-    m_chkClipboardManager->setChecked(m_settings.value(setting::kClipboardManager));
-    m_chkCapturePrimary->setChecked(m_settings.value(setting::kCapturePrimary));
+    m_pages->setCurrentIndex(0);
+    m_pages->setFocus();
+}
+
+void TfrmSettings::bindSettings()
+{
+    using namespace setting;
+    Settings &s = m_settings;
+    // In the order they are written; each setting the dialog shows is named here once.
+    m_bindings = {
+        textBinding(s, m_cboCommentFont, kCommentFont),
+        textBinding(s, m_cboClipListFont, kClipListFont),
+        textBinding(s, m_cboCatFont, kCatFont),
+        textBinding(s, m_cboDefFont, kDefFont),
+        numberBinding(s, m_txtCommentSize, kCommentSize),
+        numberBinding(s, m_txtDefSize, kDefSize),
+        numberBinding(s, m_txtClipListSize, kSizeClipListFont),
+        numberBinding(s, m_txtCatSize, kSizeCatFont),
+        textBinding(s, m_txtWavFile, kWavFile),
+        numberBinding(s, m_txtNumClips, kNumClips),
+        numberBinding(s, m_txtNumBaks, kNumBaks),
+        {[this] { checkId(m_dblClick, m_settings.value(kDblClick) - 1); },
+         [this] {
+             // No choice checked keeps the stored one.
+             const int id = m_dblClick->checkedId();
+             m_settings.setValue(kDblClick, id >= 0 ? id + 1 : m_settings.value(kDblClick));
+         }},
+        textBinding(s, m_txtEmail, kEmail),
+        textBinding(s, m_txtSmtpServer, kSmtpserver),
+        textBinding(s, m_txtSmtpUser, kSmtpuser),
+        textBinding(s, m_txtDelicious, kDelicious),
+        checkBinding(s, m_chkLiveSpelling, kLivespelling),
+        checkBinding(s, m_chkStartMin, kStartMin),
+        checkBinding(s, m_chkWinStart, kWinStart),
+        checkBinding(s, m_chkCloseButton, kCloseButton),
+        checkBinding(s, m_chkPlayWav, kPlayWav, {m_txtWavFile, m_btnBrowseWav}),
+        checkBinding(s, m_chkIgnoreText, kIgnoreText, {m_txtTextSize}),
+        checkBinding(s, m_chkIgnoreImage, kIgnoreImage, {m_txtImageSize}),
+        {[this] {
+             // The picker's switch and key as they are stored now; Trash is listed only with the picker on.
+             m_pastePickerWasOn = m_settings.value(kPastePicker);
+             const QSignalBlocker blocker(m_chkPastePicker);
+             m_chkPastePicker->setChecked(m_pastePickerWasOn);
+             m_hkPastePicker->setEnabled(m_pastePickerWasOn);
+             if (m_pastePickerWasOn)
+                 m_hkPastePicker->setHotkeyText(m_settings.value(kPPickerHK));
+             else
+                 m_hkPastePicker->clear();
+             m_chkShowTrash->setChecked(m_pastePickerWasOn && m_settings.value(kShowTrash));
+         },
+         [this] {
+             m_settings.setValue(kPastePicker, m_chkPastePicker->isChecked());
+             m_settings.setValue(kShowTrash, m_chkShowTrash->isChecked());
+             m_settings.setValue(kPPickerHK, m_hkPastePicker->text());
+         }},
+        numberBinding(s, m_txtTextSize, kTextSize),
+        numberBinding(s, m_txtImageSize, kImageSize),
+        {[this] { m_chkEnableUrls->setChecked(!m_settings.value(kDisableURLs)); },
+         [this] {
+             m_settings.setValue(kDisableURLs, !m_chkEnableUrls->isChecked());
+         }},
+        checkBinding(s, m_chkBackup, kBackup),
+        {[this] {
+             // Without the built-in browser the choice is shown as stored but cannot be changed.
+             checkId(m_urlLaunch, m_browserAvailable ? m_settings.urlLaunch() : m_settings.value(kURLLaunch));
+             m_grpUrlLaunch->setEnabled(m_browserAvailable);
+         },
+         [this] {
+             if (m_urlLaunch->checkedId() >= 0)
+                 m_settings.setValue(kURLLaunch, m_urlLaunch->checkedId());
+         }},
+        {[this] {
+             const quint32 bgr = m_settings.value(kURLColor);
+             int colour = m_cboUrlColor->findData(bgr);
+             if (colour < 0) {
+                 m_cboUrlColor->addItem(swatch(bgr), tr("Custom"), bgr);
+                 colour = m_cboUrlColor->count() - 1;
+             }
+             m_cboUrlColor->setCurrentIndex(colour);
+         },
+         [this] {
+             m_settings.setValue(kURLColor, m_cboUrlColor->currentData().toUInt());
+         }},
+        checkBinding(s, m_chkAutoExpand, kAutoExpand),
+        checkBinding(s, m_chkExpandOnStart, kExpandOnStart),
+        {[this] {
+             const QString browser = m_settings.value(kAltIE);
+             m_txtAltIE->setText(browser);
+             m_chkAltIE->setChecked(!browser.isEmpty());
+             m_txtAltIE->setEnabled(!browser.isEmpty());
+         },
+         [this] {
+             m_settings.setValue(kAltIE, m_chkAltIE->isChecked() ? m_txtAltIE->text() : QString());
+         }},
+        checkBinding(s, m_chkIgnoreHDrops, kIgnoreHDROPS),
+        {[this] { checkId(m_imageScale, m_settings.value(kImageScale)); },
+         [this] {
+             if (m_imageScale->checkedId() >= 0)
+                 m_settings.setValue(kImageScale, m_imageScale->checkedId());
+         }},
+        hotkeyBinding(s, m_chkPasteNext, m_hkPasteNext, kPasteNext, kPasteNextHK),
+        hotkeyBinding(s, m_chkPastePrev, m_hkPastePrev, kPastePrev, kPastePrevHK),
+        hotkeyBinding(s, m_chkOpenNB, m_hkOpenNB, kOpenNB, kOpenNBHK),
+        {[this] { m_txtTerminalClasses->setPlainText(m_settings.value(kTerminalClasses).join(QLatin1Char('\n'))); },
+         [this] {
+             QStringList terminals;
+             for (const QString &line : m_txtTerminalClasses->toPlainText().split(QLatin1Char('\n'))) {
+                 if (!line.trimmed().isEmpty())
+                     terminals.append(line.trimmed());
+             }
+             // The built-in list stays unstored until the user changes it, so that it can grow with new versions.
+             if (terminals != m_settings.value(kTerminalClasses))
+                 m_settings.setValue(kTerminalClasses, terminals);
+         }},
+        checkBinding(s, m_chkClipboardManager, kClipboardManager),
+        checkBinding(s, m_chkCapturePrimary, kCapturePrimary),
+        // Kept in the per-user settings file; a failing file is not reported, as before.
+        checkBinding(s, m_chkSplash, kSplashScreen4),
+    };
 }
 
 void TfrmSettings::pastePickerToggled(bool checked)
@@ -737,86 +829,22 @@ bool TfrmSettings::btnOKClick()
 
 void TfrmSettings::writeSettings()
 {
-    using namespace setting;
-    Settings &s = m_settings;
-    const auto text = [&s](const Key &key, const QString &value) {
-        s.writeSetting(key.name(), value);
-    };
     QStringList warnings;
     {
         // The table's settings commit together.
         Transaction transaction = m_store.transaction();
-        text(kCommentFont, m_cboCommentFont->currentText());
-        text(kClipListFont, m_cboClipListFont->currentText());
-        text(kCatFont, m_cboCatFont->currentText());
-        text(kDefFont, m_cboDefFont->currentText());
-        text(kCommentSize, m_txtCommentSize->text());
-        text(kDefSize, m_txtDefSize->text());
-        text(kSizeClipListFont, m_txtClipListSize->text());
-        text(kSizeCatFont, m_txtCatSize->text());
-        text(kWavFile, m_txtWavFile->text());
-        text(kNumClips, m_txtNumClips->text());
-        text(kNumBaks, m_txtNumBaks->text());
-        s.setValue(kDblClick, m_dblClick->checkedId() >= 0 ? m_dblClick->checkedId() + 1 : s.values().dblClick);
-        text(kEmail, m_txtEmail->text());
-        text(kSmtpserver, m_txtSmtpServer->text());
-        text(kSmtpuser, m_txtSmtpUser->text());
-        text(kDelicious, m_txtDelicious->text());
-        s.setValue(kLivespelling, m_chkLiveSpelling->isChecked());
-
-        s.setValue(kStartMin, m_chkStartMin->isChecked());
-        s.setValue(kWinStart, m_chkWinStart->isChecked());
-
-        s.setValue(kCloseButton, m_chkCloseButton->isChecked());
-        s.setValue(kPlayWav, m_chkPlayWav->isChecked());
-        s.setValue(kIgnoreText, m_chkIgnoreText->isChecked());
-        s.setValue(kIgnoreImage, m_chkIgnoreImage->isChecked());
-        s.setValue(kPastePicker, m_chkPastePicker->isChecked());
-        s.setValue(kShowTrash, m_chkShowTrash->isChecked());
-        text(kPPickerHK, m_hkPastePicker->text());
-        text(kTextSize, m_txtTextSize->text());
-        text(kImageSize, m_txtImageSize->text());
-
-        s.setValue(kDisableURLs, !m_chkEnableUrls->isChecked());
-        s.setValue(kBackup, m_chkBackup->isChecked());
-        if (m_urlLaunch->checkedId() >= 0)
-            s.setValue(kURLLaunch, m_urlLaunch->checkedId());
-        s.setValue(kURLColor, m_cboUrlColor->currentData().toUInt());
-        s.setValue(kAutoExpand, m_chkAutoExpand->isChecked());
-        s.setValue(kExpandOnStart, m_chkExpandOnStart->isChecked());
-        text(kAltIE, m_chkAltIE->isChecked() ? m_txtAltIE->text() : QString());
-        s.setValue(kIgnoreHDROPS, m_chkIgnoreHDrops->isChecked());
-        if (m_imageScale->checkedId() >= 0)
-            s.setValue(kImageScale, m_imageScale->checkedId());
-        s.setValue(kPasteNext, m_chkPasteNext->isChecked());
-        text(kPasteNextHK, m_hkPasteNext->text());
-        s.setValue(kPastePrev, m_chkPastePrev->isChecked());
-        text(kPastePrevHK, m_hkPastePrev->text());
-        s.setValue(kOpenNB, m_chkOpenNB->isChecked());
-        text(kOpenNBHK, m_hkOpenNB->text());
-
-        QStringList terminals;
-        for (const QString &line : m_txtTerminalClasses->toPlainText().split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty())
-                terminals.append(line.trimmed());
-        }
-        // The built-in list stays unstored until the user changes it, so that it can grow with new versions.
-        if (terminals != s.value(kTerminalClasses))
-            s.setValue(kTerminalClasses, terminals);
-        s.setValue(kClipboardManager, m_chkClipboardManager->isChecked());
-        s.setValue(kCapturePrimary, m_chkCapturePrimary->isChecked());
+        for (const Binding &binding : m_bindings)
+            binding.write();
         transaction.commit();
     }
 
-    // A failing per-user settings file is not reported, as before.
-    s.setValue(kSplashScreen4, m_chkSplash->isChecked());
     const PlatformResult autostart = m_chkWinStart->isChecked() ? SetRunAtStartup(m_executable, m_autostartFolder)
                                                                 : ClearRunAtStartup(m_autostartFolder);
     if (!autostart)
         warnings.append(tr("The program could not be set to start with the session: %1").arg(autostart.message()));
     // The password is only stored when it was edited: an unanswered keyring must not wipe it.
     if (m_txtSmtpPass->isModified()) {
-        const PlatformResult password = s.saveSmtpPassword(m_txtSmtpPass->text());
+        const PlatformResult password = m_settings.saveSmtpPassword(m_txtSmtpPass->text());
         if (!password)
             warnings.append(tr("The mail password could not be stored: %1").arg(password.message()));
     }

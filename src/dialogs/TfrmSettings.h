@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -35,7 +36,7 @@ struct HeldPurgeRule
     bool operator==(const HeldPurgeRule &) const = default;
 };
 
-/// "Options": the program's settings on five pages. It shows the in-memory settings, and OK writes every one in
+/// "Options": the program's settings on five pages. It shows the settings as stored, and OK writes every one in
 /// its stored form, then moves the data folder when its field changed. Cancel writes nothing. The purge rules
 /// of the default and Trash categories are only held here; whoever opened the dialog stores them.
 class TfrmSettings : public QDialog
@@ -67,6 +68,13 @@ public:
     /// when a days field does not hold a number or the new data folder cannot take the database.
     bool btnOKClick();
 
+    /// A setting the dialog shows: how its controls show the stored value, and how they write theirs.
+    struct Binding
+    {
+        std::function<void()> fill;
+        std::function<void()> write;
+    };
+
 signals:
     /// The web history file was deleted: the browser pane empties its address list.
     void webHistoryDeleted();
@@ -79,10 +87,8 @@ private:
     QWidget *buildHotkeysPage();
     QWidget *buildInternetPage();
     QWidget *buildAdvancedPage();
-    void fillGeneral();
-    void fillAppearance();
-    void fillHotkeysAndInternet();
-    void fillAdvanced();
+    /// Binds the controls to their settings (m_bindings).
+    void bindSettings();
     void writeSettings();
     /// The held rule a purge box and its days field stand for; false (and a message) when the days are no number.
     bool readPurgeField(QCheckBox *box, QLineEdit *days, HeldPurgeRule &rule);
@@ -104,6 +110,7 @@ private:
     Chooser m_chooseWav;
     Chooser m_chooseFolder;
     std::function<void(const QString &)> m_playSound;
+    QList<Binding> m_bindings; ///< in the order they are written
 
     QTabWidget *m_pages = nullptr;
     // General

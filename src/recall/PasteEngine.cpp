@@ -23,7 +23,7 @@ PasteEngine::PasteEngine(Settings &settings, Clipboard &clipboard, Desktop &desk
     , m_keys(keys)
     , m_copier(copier)
     , m_list(std::move(list))
-    , m_vividPaste(settings.values().vividPaste)
+    , m_vividPaste(settings.value(setting::kVividPaste))
 {
     // The status panel as the settings left it at start.
     if (m_vividPaste) {

@@ -96,7 +96,6 @@ public:
     void TrackVividPasteTarget();
     const QString &statusText() const { return m_statusText; }
 
-
     /// The text a string from a text clip is typed as: every line break becomes the Enter key.
     static QString keystrokeText(const QString &text);
 

@@ -314,11 +314,10 @@ void PastePicker::run()
         return;
     }
 
-    const SettingsValues &values = m_settings.values();
     QList<Clip> clips;
     try {
-        const qint64 trash = !values.showTrash && m_trashCategoryId ? m_trashCategoryId() : 0;
-        clips = m_store.clips().newestClips(qMax(0, values.numClips), trash);
+        const qint64 trash = !m_settings.value(setting::kShowTrash) && m_trashCategoryId ? m_trashCategoryId() : 0;
+        clips = m_store.clips().newestClips(qMax(0, int(m_settings.value(setting::kNumClips))), trash);
     } catch (const std::exception &error) {
         // No picker opens; the user pressed its key and hears why.
         qCWarning(lcRecall, "the picker cannot list the clips: %s", error.what());

@@ -87,7 +87,7 @@ bool TrayClipTools::fillRecentClipsMenu()
     qDeleteAll(old);
     QList<Clip> clips;
     try {
-        clips = m_store.clips().newestClips(qMax(0, m_settings.values().numClips));
+        clips = m_store.clips().newestClips(qMax(0, int(m_settings.value(setting::kNumClips))));
     } catch (const std::exception &error) {
         // The menu stays empty, and the user who asked for it hears why.
         qCWarning(lcRecall, "the recent-clips menu cannot list the clips: %s", error.what());

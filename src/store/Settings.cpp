@@ -31,7 +31,7 @@ Settings::Settings(ClipStore &store, UserSettings &userSettings, SecretStore &se
     , m_secrets(secrets)
 {}
 
-QString Settings::storedText(const setting::Key &key)
+QString Settings::storedText(const setting::Key &key) const
 {
     switch (key.store) {
     case setting::Store::UserSettings:
@@ -52,15 +52,14 @@ QString Settings::storedText(const setting::Key &key)
 }
 
 template <setting::Form F>
-typename setting::TypedKey<F>::Value Settings::load(const setting::TypedKey<F> &key)
+void Settings::storeDefault(const setting::TypedKey<F> &key)
 {
     const QString text = m_store.ReadSetting(key.name());
-    const typename setting::TypedKey<F>::Value value = key.decode(text);
     if (key.whenNotSet == setting::Default::Rewritten)
-        m_store.WriteSetting(key.name(), key.encode(value));
-    else if (key.whenNotSet == setting::Default::Written && text.isEmpty())
+        m_store.WriteSetting(key.name(), key.encode(key.decode(text)));
+    else if (key.whenNotSet == setting::Default::Written && text.isEmpty()) {
         m_store.WriteSetting(key.name(), key.defaultText());
-    return value;
+    }
 }
 
 QString Settings::smtpPassword()
@@ -71,67 +70,35 @@ QString Settings::smtpPassword()
 void Settings::LoadSettings()
 {
     using namespace setting;
-    SettingsValues &v = m_values;
-    v.numClips = int(load(kNumClips));
-    v.numBaks = int(load(kNumBaks));
-    v.dblClick = int(load(kDblClick));
-    v.commentSize = int(load(kCommentSize));
-    v.defSize = int(load(kDefSize));
-    v.sizeClipListFont = int(load(kSizeClipListFont));
-    v.sizeCatFont = int(load(kSizeCatFont));
-    v.startMin = load(kStartMin);
-    v.winStart = load(kWinStart);
-    v.closeButton = load(kCloseButton);
+    // What each key held before; a key never seen here counts as unchanged unless this load writes it.
+    QHash<QString, QString> before;
+    for (const Key *key : allKeys()) {
+        if (key->store == Store::Table || key->store == Store::UserSettings)
+            before.insert(key->name(), m_seen.value(key->name(), storedText(*key)));
+    }
 
-    v.commentFont = load(kCommentFont);
-    v.defFont = load(kDefFont);
-    v.clipListFont = load(kClipListFont);
-    v.catFont = load(kCatFont);
-
-    v.wavFile = load(kWavFile);
-    v.playWav = load(kPlayWav);
-    v.ignoreText = load(kIgnoreText);
-    v.ignoreImage = load(kIgnoreImage);
-    v.textSize = load(kTextSize);
-    v.imageSize = load(kImageSize);
+    for (const NumberKey *key :
+         {&kNumClips, &kNumBaks, &kDblClick, &kCommentSize, &kDefSize, &kSizeClipListFont, &kSizeCatFont})
+        storeDefault(*key);
+    for (const NumberFlagKey *key : {&kStartMin, &kWinStart, &kCloseButton})
+        storeDefault(*key);
+    for (const TextKey *key : {&kCommentFont, &kDefFont, &kClipListFont, &kCatFont})
+        storeDefault(*key);
     emit fontsLoaded();
 
-    load(kSaveWhen);
-    const int urlLaunch = int(load(kURLLaunch));
-    v.urlLaunch = m_browserAvailable ? urlLaunch : 0;
-    v.urlColor = load(kURLColor);
-    emit urlColorLoaded(v.urlColor);
+    storeDefault(kSaveWhen);
+    storeDefault(kURLLaunch);
+    storeDefault(kURLColor);
+    emit urlColorLoaded(value(kURLColor));
 
-    v.email = load(kEmail);
-    v.smtpServer = load(kSmtpserver);
-    v.smtpUser = load(kSmtpuser);
-    v.delicious = load(kDelicious);
-
-    v.autoExpand = load(kAutoExpand);
-    load(kCacheSize);
-
-    v.vividPaste = load(kVividPaste);
-    emit vividPasteLoaded(v.vividPaste);
-
-    v.captureOff = load(kCaptureOff);
-    emit captureLoaded(!v.captureOff);
-
-    v.wordWrap = load(kWordWrap);
-    emit wordWrapLoaded(v.wordWrap);
-
-    v.altIE = load(kAltIE);
-    v.backup = load(kBackup);
-    v.disableUrls = load(kDisableURLs);
-    v.pastePicker = load(kPastePicker);
-    v.showTrash = load(kShowTrash);
+    storeDefault(kCacheSize);
+    storeDefault(kVividPaste);
+    emit vividPasteLoaded(value(kVividPaste));
+    storeDefault(kCaptureOff);
+    emit captureLoaded(!value(kCaptureOff));
+    emit wordWrapLoaded(value(kWordWrap));
     emit pastePickerHotkeyRequested();
-
-    v.showSplash = kSplashScreen4.read(m_userSettings);
-
-    v.imageScale = int(load(kImageScale));
-    emit imageScaleLoaded(v.imageScale);
-
-    v.ignoreHDrops = load(kIgnoreHDROPS);
+    emit imageScaleLoaded(int(value(kImageScale)));
 
     // A hotkey's combination gets its default together with the hotkey's switch, replacing whatever
     // combination was there.
@@ -141,8 +108,29 @@ void Settings::LoadSettings()
             m_store.WriteSetting(combination->name(), combination->defaultText());
         }
     }
+
+    for (const Key *key : allKeys()) {
+        if (key->store == Store::Table || key->store == Store::UserSettings) {
+            m_seen.insert(key->name(), before.value(key->name()));
+            noteText(*key, storedText(*key));
+        }
+    }
     emit navigationHotkeysRequested();
     emit loaded();
+}
+
+int Settings::urlLaunch() const
+{
+    return m_browserAvailable ? int(value(setting::kURLLaunch)) : 0;
+}
+
+void Settings::noteText(const setting::Key &key, const QString &text)
+{
+    const auto seen = m_seen.constFind(key.name());
+    const bool changedNow = seen != m_seen.constEnd() && *seen != text;
+    m_seen.insert(key.name(), text);
+    if (changedNow)
+        emit changed(&key);
 }
 
 WindowLayout Settings::layout()
@@ -188,11 +176,18 @@ PlatformResult Settings::writeSetting(const QString &key, const QString &value)
 {
     const setting::Key *entry = setting::findKey(key);
     const setting::Store store = entry ? entry->store : setting::Store::Table;
+    // The text before, when this object has not seen the key yet, to tell whether the write changes it.
+    if (entry && (store == setting::Store::Table || store == setting::Store::UserSettings) && !m_seen.contains(key))
+        m_seen.insert(key, storedText(*entry));
     switch (store) {
     case setting::Store::Secret:
         return saveSmtpPassword(value);
-    case setting::Store::UserSettings:
-        return m_userSettings.setValue(key, value);
+    case setting::Store::UserSettings: {
+        const PlatformResult result = m_userSettings.setValue(key, value);
+        if (result)
+            noteText(*entry, value);
+        return result;
+    }
     case setting::Store::Autostart:
         return PlatformResult::failed(
             QCoreApplication::translate("nim::Settings", "The autostart entry is kept by the desktop shell."));
@@ -200,6 +195,8 @@ PlatformResult Settings::writeSetting(const QString &key, const QString &value)
         break;
     }
     m_store.WriteSetting(key, value);
+    if (entry)
+        noteText(*entry, value);
     return PlatformResult::ok();
 }
 
@@ -212,25 +209,24 @@ PlatformResult Settings::saveSmtpPassword(const QString &password)
         return result;
     // Only once the secret store holds it may the clear-text copy of older versions go.
     m_store.EraseSetting(key);
+    // The keyring is not asked what it held before: a stored password counts as a change.
+    emit changed(&setting::kSmtppass);
     return PlatformResult::ok();
 }
 
 void Settings::setCaptureOn(bool on)
 {
-    setting::kCaptureOff.write(m_store, !on);
-    m_values.captureOff = !on;
+    setValue(setting::kCaptureOff, !on);
 }
 
 void Settings::setVividPaste(bool on)
 {
-    setting::kVividPaste.write(m_store, on);
-    m_values.vividPaste = on;
+    setValue(setting::kVividPaste, on);
 }
 
 void Settings::setWordWrap(bool on)
 {
-    setting::kWordWrap.write(m_store, on);
-    m_values.wordWrap = on;
+    setValue(setting::kWordWrap, on);
 }
 
 } // namespace nim

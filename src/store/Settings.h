@@ -3,6 +3,7 @@
 #include "platform/PlatformResult.h"
 #include "store/SettingsKeys.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,61 +15,6 @@ namespace nim {
 class ClipStore;
 class SecretStore;
 class UserSettings;
-
-/// The in-memory copies of the settings, as LoadSettings left them; before that, what keys that are not set
-/// read as. Flags are true when on.
-struct SettingsValues
-{
-    // Window and start-up
-    bool startMin = setting::kStartMin.fallback();
-    bool closeButton = setting::kCloseButton.fallback();
-    bool winStart = setting::kWinStart.fallback();
-    bool showSplash = setting::kSplashScreen4.fallback(); ///< SplashScreen4 is not "N"
-
-    // Capture
-    bool captureOff = setting::kCaptureOff.fallback();
-    bool ignoreText = setting::kIgnoreText.fallback();
-    qint64 textSize = setting::kTextSize.fallback();
-    bool ignoreImage = setting::kIgnoreImage.fallback();
-    qint64 imageSize = setting::kImageSize.fallback();
-    bool ignoreHDrops = setting::kIgnoreHDROPS.fallback();
-    bool playWav = setting::kPlayWav.fallback();
-    QString wavFile;
-    QString defFont = setting::kDefFont.fallback();
-    int defSize = int(setting::kDefSize.fallback());
-    QString altIE;
-
-    // Recall and paste
-    bool vividPaste = setting::kVividPaste.fallback();
-    int numClips = int(setting::kNumClips.fallback());
-    bool pastePicker = setting::kPastePicker.fallback();
-    bool showTrash = setting::kShowTrash.fallback();
-
-    // Views
-    int dblClick = int(setting::kDblClick.fallback());
-    QString clipListFont = setting::kClipListFont.fallback();
-    int sizeClipListFont = int(setting::kSizeClipListFont.fallback());
-    QString catFont = setting::kCatFont.fallback();
-    int sizeCatFont = int(setting::kSizeCatFont.fallback());
-    QString commentFont = setting::kCommentFont.fallback();
-    int commentSize = int(setting::kCommentSize.fallback());
-    quint32 urlColor = setting::kURLColor.fallback(); ///< 0x00BBGGRR
-    bool disableUrls = setting::kDisableURLs.fallback();
-    bool autoExpand = setting::kAutoExpand.fallback();
-    int imageScale = int(setting::kImageScale.fallback()); ///< 0 actual size, 1 scaled to fit, 2 stretched
-    bool wordWrap = setting::kWordWrap.fallback();
-    int urlLaunch = int(setting::kURLLaunch.fallback()); ///< 0 external browser, 1 built-in pane (0 without it)
-
-    // Internet
-    QString email;
-    QString smtpServer;
-    QString smtpUser;
-    QString delicious;
-
-    // Maintenance
-    bool backup = setting::kBackup.fallback();
-    int numBaks = int(setting::kNumBaks.fallback());
-};
 
 /// The main window's frame, splitters and clip-list column widths, as they are kept between runs.
 struct WindowLayout
@@ -82,9 +28,10 @@ struct WindowLayout
     QList<int> columnWidths;       ///< the first seven clip-list columns
 };
 
-/// Reads the settings into one object the other parts read, and writes the settings that have a command of
-/// their own. Side effects on the user interface (fonts, menu checks, hotkeys) are signals the main window
-/// connects.
+/// The one way the program reads and writes its settings: value(key) reads a key in its form, with the
+/// default and bounds of the key table; setValue(key) writes it to the store the key belongs to. Every change
+/// made through it is announced by changed(). Side effects on the user interface (fonts, menu checks,
+/// hotkeys) are signals the main window connects.
 class Settings : public QObject
 {
     Q_OBJECT
@@ -92,14 +39,15 @@ class Settings : public QObject
 public:
     Settings(ClipStore &store, UserSettings &userSettings, SecretStore &secrets, QObject *parent = nullptr);
 
-    /// Reads every setting, stores the defaults of the keys that get one, and emits the signals below in
-    /// order. Called at start after the schema is ready and after the Options dialog has closed.
+    /// Stores the defaults of the keys that get one, announces the keys whose values changed since the last
+    /// time (changed()), and emits the signals below in order. Called at start after the schema is ready and
+    /// after the Options dialog has closed.
     void LoadSettings();
-    const SettingsValues &values() const { return m_values; }
 
-    /// The value of a key as its store holds it now, read in the key's form; its default when not set.
+    /// The value of a key as its store holds it now, read in the key's form; its default when not set or
+    /// not in its form (a number outside the key's bounds included).
     template <setting::Form F>
-    typename setting::TypedKey<F>::Value value(const setting::TypedKey<F> &key)
+    typename setting::TypedKey<F>::Value value(const setting::TypedKey<F> &key) const
     {
         return key.decode(storedText(key));
     }
@@ -110,10 +58,12 @@ public:
         return writeSetting(key.name(), key.encode(value));
     }
 
-    /// ExpandOnStart, read when asked for: the tree expands fully when it is first built.
-    bool expandOnStart() { return value(setting::kExpandOnStart); }
+    /// Where web addresses open: URLLaunch, taken as 0 (the external browser) without the built-in pane.
+    int urlLaunch() const;
+    /// ExpandOnStart: the tree expands fully when it is first built.
+    bool expandOnStart() const { return value(setting::kExpandOnStart); }
     /// Writes DefCat40: the category new clips go to.
-    void setDefaultCategoryId(qint64 id) { setting::kDefCat40.write(m_store, id); }
+    void setDefaultCategoryId(qint64 id) { setValue(setting::kDefCat40, id); }
     /// The layout SaveLayout kept; a number that is not set, or not a whole number an int holds, takes the
     /// default.
     WindowLayout layout();
@@ -124,7 +74,7 @@ public:
     void setBrowserAvailable(bool available) { m_browserAvailable = available; }
 
     /// Writes a setting to the store its key belongs to (the SETTINGS table, the per-user settings or the
-    /// secret store). Does not change the in-memory copies; LoadSettings does.
+    /// secret store), and announces it when its text changed.
     PlatformResult writeSetting(const QString &key, const QString &value);
     /// The mail password, read from the secret store when asked for (never at start: a keyring can take
     /// seconds to answer); an older clear-text value in SETTINGS is still found.
@@ -141,6 +91,9 @@ public:
     void setWordWrap(bool on);
 
 signals:
+    /// The stored text of a key changed through this object, or was found changed by LoadSettings. `key` is
+    /// the key's entry in the key table (compare it with `&setting::kNumClips`).
+    void changed(const nim::setting::Key *key);
     /// The three fonts of comments pane, clip list and category tree were read.
     void fontsLoaded();
     /// The colour of active web addresses was read.
@@ -162,17 +115,19 @@ signals:
 
 private:
     /// The stored text of a key, from the store it belongs to.
-    QString storedText(const setting::Key &key);
-    /// Reads a SETTINGS key for LoadSettings and stores what the key table asks for: the default of a key
-    /// not set, or the value in its form. Text that is not in the key's form is left as it is and the default
-    /// used, rather than stopping the start-up.
+    QString storedText(const setting::Key &key) const;
+    /// Remembers the text a key now holds and announces it when it differs from the text last seen.
+    void noteText(const setting::Key &key, const QString &text);
+    /// Stores what the key table asks for of a SETTINGS key at load: the default of a key not set, or the
+    /// value in its form. Text that is not in the key's form is left as it is and reads as the default, rather
+    /// than stopping the start-up.
     template <setting::Form F>
-    typename setting::TypedKey<F>::Value load(const setting::TypedKey<F> &key);
+    void storeDefault(const setting::TypedKey<F> &key);
 
     ClipStore &m_store;
     UserSettings &m_userSettings;
     SecretStore &m_secrets;
-    SettingsValues m_values;
+    QHash<QString, QString> m_seen; ///< the text each key held when it was last read or written here
     bool m_browserAvailable = false;
 };
 

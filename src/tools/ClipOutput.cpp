@@ -65,9 +65,8 @@ TextBuffer &ClipOutput::editCache()
 
 QString ClipOutput::mergeClips(const QList<qint64> &clipIds)
 {
-    const SettingsValues &values = m_settings.values();
     editCache().setMode(TextBuffer::Mode::Rich);
-    editCache().setDefaultFormat(values.defFont, values.defSize);
+    editCache().setDefaultFormat(m_settings.value(setting::kDefFont), int(m_settings.value(setting::kDefSize)));
     QString merged;
     ClipsTable &clips = m_store.clips();
     for (const qint64 id : clipIds) {
@@ -168,7 +167,7 @@ void ClipOutput::exportList()
     case ClipExport::Format::Html:
         if (!list.rows.isEmpty()) {
             const QColor header = QApplication::palette().color(QPalette::Mid);
-            write(path, ClipExport::toHtml(list, !m_settings.values().disableUrls, header));
+            write(path, ClipExport::toHtml(list, !m_settings.value(setting::kDisableURLs), header));
         }
         break;
     case ClipExport::Format::None:

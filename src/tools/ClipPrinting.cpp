@@ -108,9 +108,8 @@ PrintPages ClipPrinting::shownClipPages()
     const PrinterDpi dpi = printerDpi(printer);
     switch (m_pane.visiblePage()) {
     case ClipPane::Page::Comments: {
-        const SettingsValues &values = m_settings.values();
-        return layOutLines(commentLines(m_pane.commentsText()), QFont(values.commentFont, values.commentSize), printer,
-                           QPointF(dpi.x, dpi.y));
+        const QFont font(m_settings.value(setting::kCommentFont), int(m_settings.value(setting::kCommentSize)));
+        return layOutLines(commentLines(m_pane.commentsText()), font, printer, QPointF(dpi.x, dpi.y));
     }
     case ClipPane::Page::Picture: {
         const QImage picture = m_pane.shownPicture();
@@ -197,8 +196,7 @@ PrintPages ClipPrinting::selectedClipPages(qint64 clipId, bool withComments)
         return {};
     const QByteArray content = m_store.clips().ReadBlob(clipId);
     const QStringList comments = withComments ? commentLines(clip->notes) : QStringList();
-    const SettingsValues &values = m_settings.values();
-    const QFont commentFont(values.commentFont, values.commentSize);
+    const QFont commentFont(m_settings.value(setting::kCommentFont), int(m_settings.value(setting::kCommentSize)));
     QPrinter &printer = *m_printer;
     const PrinterDpi dpi = printerDpi(printer);
 

@@ -246,7 +246,7 @@ void CategoryTree::Private::nodeSelected(QTreeWidgetItem *n)
     q.UpdateCategoryCommands();
     if (!n)
         return;
-    if (settings.values().autoExpand)
+    if (settings.value(setting::kAutoExpand))
         n->setExpanded(true);
     const qint64 tag = catnode::tag(n);
     if (shownId && *shownId == tag)
@@ -308,10 +308,9 @@ CategoryTree::CategoryTree(ClipStore &store, Settings &settings, QWidget *parent
     connect(d->view, &CategoryTreeWidget::dragStateChanged, this,
             [this](bool dragging) { d->dragInProgress = dragging; });
     connect(&settings, &Settings::fontsLoaded, this, [this] {
-        const SettingsValues &values = d->settings.values();
-        QFont font(values.catFont);
-        if (values.sizeCatFont > 0)
-            font.setPointSize(values.sizeCatFont);
+        QFont font(d->settings.value(setting::kCatFont));
+        if (const int size = int(d->settings.value(setting::kSizeCatFont)); size > 0)
+            font.setPointSize(size);
         d->view->setFont(font);
     });
 }
@@ -695,7 +694,7 @@ void CategoryTree::BackupDatabase1Click()
     QString folder;
     {
         WaitCursor wait;
-        folder = Maintenance(d->store).BackupDatabase(d->settings.values().numBaks);
+        folder = Maintenance(d->store).BackupDatabase(int(d->settings.value(setting::kNumBaks)));
     }
     d->inform(tr("Database Files Backed Up to %1").arg(d->store.dataDirectory() + folder));
 }

@@ -275,11 +275,11 @@ void ClipList::Private::addRowAtTop(const Clip &clip)
 
 void ClipList::Private::applySettings()
 {
-    const SettingsValues &values = settings.values();
-    view->setFont(QFont(values.clipListFont, values.sizeClipListFont));
+    view->setFont(QFont(settings.value(setting::kClipListFont), int(settings.value(setting::kSizeClipListFont))));
     // The stored colour is 0x00BBGGRR.
-    const quint32 bgr = values.urlColor;
-    model->setLinkStyle(QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)), !values.disableUrls);
+    const quint32 bgr = settings.value(setting::kURLColor);
+    model->setLinkStyle(QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)),
+                        !settings.value(setting::kDisableURLs));
 }
 
 QString ClipList::Private::linkAt(const QPoint &at) const
@@ -318,7 +318,7 @@ void ClipList::Private::activateRow()
 {
     if (subjectRow() < 0)
         return;
-    switch (settings.values().dblClick) {
+    switch (settings.value(setting::kDblClick)) {
     case 1:
         emit q->commandRequested(Command::ItemProperties);
         break;

@@ -514,12 +514,12 @@ ClipViewer::ClipViewer(ClipStore &store, Settings &settings, QWidget *parentWidg
             [p](const QString &text) { showError(p->window(), tr("'%1' is not a valid integer value").arg(text)); });
 
     const auto applySettings = [p] {
-        const SettingsValues &values = p->settings.values();
-        p->memo->setFont(QFont(values.commentFont, values.commentSize));
-        p->imageView->setScale(ImageScale(std::clamp(values.imageScale, 0, 2)));
+        Settings &settings = p->settings;
+        p->memo->setFont(QFont(settings.value(setting::kCommentFont), int(settings.value(setting::kCommentSize))));
+        p->imageView->setScale(ImageScale(std::clamp(int(settings.value(setting::kImageScale)), 0, 2)));
     };
     applySettings();
-    WordWrap1Click(settings.values().wordWrap);
+    WordWrap1Click(settings.value(setting::kWordWrap));
     connect(&settings, &Settings::fontsLoaded, this, applySettings);
     connect(&settings, &Settings::imageScaleLoaded, this,
             [p](int scale) { p->imageView->setScale(ImageScale(std::clamp(scale, 0, 2))); });

@@ -221,7 +221,7 @@ void TestCapturePipeline::textSizeLimit()
     const QString text = QStringLiteral("some text to measure");
     TextBuffer measure;
     measure.setMode(TextBuffer::Mode::Rich);
-    measure.setDefaultFormat(m_settings->values().defFont, m_settings->values().defSize);
+    measure.setDefaultFormat(m_settings->value(setting::kDefFont), int(m_settings->value(setting::kDefSize)));
     measure.setText(text);
     const qint64 size = measure.serialize().size();
 

@@ -125,14 +125,14 @@ private slots:
                 QCOMPARE(f.t.store.ReadSetting(key->name()), key->defaultText());
         }
 
-        const SettingsValues &v = f.settings.values();
-        QCOMPARE(v.textSize, 20480);
-        QCOMPARE(v.imageSize, 512000);
-        QVERIFY(v.wordWrap);
-        QVERIFY(!v.backup);
-        QVERIFY(!v.captureOff);
-        QVERIFY(v.closeButton);
-        QCOMPARE(v.numClips, 10);
+        Settings &v = f.settings;
+        QCOMPARE(v.value(setting::kTextSize), 20480);
+        QCOMPARE(v.value(setting::kImageSize), 512000);
+        QVERIFY(v.value(setting::kWordWrap));
+        QVERIFY(!v.value(setting::kBackup));
+        QVERIFY(!v.value(setting::kCaptureOff));
+        QVERIFY(v.value(setting::kCloseButton));
+        QCOMPARE(v.value(setting::kNumClips), 10);
 
         // A second load writes nothing new.
         f.settings.LoadSettings();
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("NumClips")), QStringLiteral("10"));
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("DefFont")), QStringLiteral("Arial"));
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("TextSize")), QString()); // used, not stored
-        QCOMPARE(f.settings.values().textSize, 20480);
+        QCOMPARE(f.settings.value(setting::kTextSize), 20480);
     }
 
     void normalisations_data()
@@ -470,18 +470,22 @@ private slots:
         f.t.store.WriteSetting(key, stored);
         f.settings.LoadSettings();
         QCOMPARE(f.t.store.ReadSetting(key), storedAfter == QLatin1String("<same>") ? stored : storedAfter);
-        const SettingsValues &v = f.settings.values();
+        using namespace setting;
+        Settings &v = f.settings;
+        const auto flag = [](bool on) {
+            return on ? QStringLiteral("true") : QStringLiteral("false");
+        };
         const QHash<QString, QString> memory = {
-            {QStringLiteral("captureOff"), v.captureOff ? QStringLiteral("true") : QStringLiteral("false")},
-            {QStringLiteral("vividPaste"), v.vividPaste ? QStringLiteral("true") : QStringLiteral("false")},
-            {QStringLiteral("wordWrap"), v.wordWrap ? QStringLiteral("true") : QStringLiteral("false")},
-            {QStringLiteral("autoExpand"), v.autoExpand ? QStringLiteral("true") : QStringLiteral("false")},
-            {QStringLiteral("ignoreHDrops"), v.ignoreHDrops ? QStringLiteral("true") : QStringLiteral("false")},
-            {QStringLiteral("startMin"), v.startMin ? QStringLiteral("true") : QStringLiteral("false")},
-            {QStringLiteral("urlLaunch"), QString::number(v.urlLaunch)},
-            {QStringLiteral("imageScale"), QString::number(v.imageScale)},
-            {QStringLiteral("textSize"), QString::number(v.textSize)},
-            {QStringLiteral("numClips"), QString::number(v.numClips)},
+            {QStringLiteral("captureOff"), flag(v.value(kCaptureOff))},
+            {QStringLiteral("vividPaste"), flag(v.value(kVividPaste))},
+            {QStringLiteral("wordWrap"), flag(v.value(kWordWrap))},
+            {QStringLiteral("autoExpand"), flag(v.value(kAutoExpand))},
+            {QStringLiteral("ignoreHDrops"), flag(v.value(kIgnoreHDROPS))},
+            {QStringLiteral("startMin"), flag(v.value(kStartMin))},
+            {QStringLiteral("urlLaunch"), QString::number(v.urlLaunch())},
+            {QStringLiteral("imageScale"), QString::number(v.value(kImageScale))},
+            {QStringLiteral("textSize"), QString::number(v.value(kTextSize))},
+            {QStringLiteral("numClips"), QString::number(v.value(kNumClips))},
         };
         QCOMPARE(memory.value(field), inMemory);
     }
@@ -508,7 +512,7 @@ private slots:
         QCOMPARE(calls,
                  QStringList({QStringLiteral("fonts"), QStringLiteral("vivid 0"), QStringLiteral("capture 0"),
                               QStringLiteral("picker"), QStringLiteral("hotkeys Alt+Down"), QStringLiteral("loaded")}));
-        QVERIFY(f.settings.values().showSplash); // only "N" turns the splash off
+        QVERIFY(f.settings.value(setting::kSplashScreen4)); // only "N" turns the splash off
     }
 
     void browserAvailableKeepsUrlLaunch()
@@ -517,7 +521,7 @@ private slots:
         f.t.store.WriteSetting(QStringLiteral("URLLaunch"), QStringLiteral("1"));
         f.settings.setBrowserAvailable(true);
         f.settings.LoadSettings();
-        QCOMPARE(f.settings.values().urlLaunch, 1);
+        QCOMPARE(f.settings.urlLaunch(), 1);
     }
 
     void toggles()
@@ -526,15 +530,15 @@ private slots:
         f.settings.LoadSettings();
         f.settings.setCaptureOn(false);
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("CaptureOff")), QStringLiteral("1"));
-        QVERIFY(f.settings.values().captureOff);
+        QVERIFY(f.settings.value(setting::kCaptureOff));
         f.settings.setVividPaste(true);
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("VividPaste")), QStringLiteral("1"));
         f.settings.setWordWrap(false);
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("WordWrap")), QStringLiteral("0"));
         f.settings.LoadSettings();
-        QVERIFY(f.settings.values().captureOff);
-        QVERIFY(f.settings.values().vividPaste);
-        QVERIFY(!f.settings.values().wordWrap);
+        QVERIFY(f.settings.value(setting::kCaptureOff));
+        QVERIFY(f.settings.value(setting::kVividPaste));
+        QVERIFY(!f.settings.value(setting::kWordWrap));
     }
 
     void writeSettingGoesToTheKeysStore()
@@ -555,6 +559,42 @@ private slots:
         QVERIFY(f.settings.setValue(setting::kAutoExpand, true));
         QCOMPARE(f.t.store.ReadSetting(QStringLiteral("AutoExpand")), QStringLiteral("True"));
         QVERIFY(f.settings.value(setting::kAutoExpand));
+    }
+
+    void changedAnnouncesEachChangeOnce()
+    {
+        Fixture f;
+        QSignalSpy spy(&f.settings, &Settings::changed);
+        const auto names = [&spy] {
+            QStringList list;
+            for (const QList<QVariant> &arguments : spy)
+                list.append(arguments.at(0).value<const setting::Key *>()->name());
+            spy.clear();
+            list.sort();
+            return list;
+        };
+        // The first load announces the keys it stored a default in, and no other.
+        f.t.store.WriteSetting(QStringLiteral("TextSize"), QStringLiteral("100"));
+        f.settings.LoadSettings();
+        const QStringList loaded = names();
+        QVERIFY(loaded.contains(QStringLiteral("NumClips")));
+        QVERIFY(loaded.contains(QStringLiteral("PasteNextHK")));
+        QVERIFY(!loaded.contains(QStringLiteral("TextSize")));
+
+        // A write through the settings is announced when it changes the stored text.
+        QVERIFY(f.settings.setValue(setting::kNumClips, 25));
+        QVERIFY(f.settings.setValue(setting::kNumClips, 25));
+        QVERIFY(f.settings.setValue(setting::kSplashScreen4, false));
+        QCOMPARE(names(), QStringList({QStringLiteral("NumClips"), QStringLiteral("SplashScreen4")}));
+        f.settings.setWordWrap(true); // the default, but not stored before
+        QCOMPARE(names(), QStringList({QStringLiteral("WordWrap")}));
+
+        // A change made behind its back is found by the next load, once.
+        f.t.store.WriteSetting(QStringLiteral("TextSize"), QStringLiteral("200"));
+        f.settings.LoadSettings();
+        QCOMPARE(names(), QStringList({QStringLiteral("TextSize")}));
+        f.settings.LoadSettings();
+        QCOMPARE(names(), QStringList());
     }
 
     void smtpPasswordNeverInClearText()
