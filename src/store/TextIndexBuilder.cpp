@@ -51,8 +51,8 @@ void TextIndexBuilder::stop()
     m_build.waitForFinished();
 }
 
-TextIndexBuilder::Outcome TextIndexBuilder::run(const QString &databasePath,
-                                                const TextIndex::PlainTextOf &plainTextOf, int batchSize)
+TextIndexBuilder::Outcome TextIndexBuilder::run(const QString &databasePath, const TextIndex::PlainTextOf &plainTextOf,
+                                                int batchSize)
 {
     try {
         Database db;

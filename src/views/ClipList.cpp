@@ -1,6 +1,5 @@
 #include "views/ClipList.h"
 #include "platform/Log.h"
-#include "uikit/ErrorGuard.h"
 #include "store/ClipStore.h"
 #include "store/Maintenance.h"
 #include "store/Settings.h"

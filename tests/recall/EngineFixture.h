@@ -62,7 +62,8 @@ struct EngineFixture
                          [this](const QString &message) { errors.append(message); });
         picker = std::make_unique<PastePicker>(f.store(), f.settings, desktop(), *engine, [this] { return trashId; });
         QObject::connect(picker.get(), &PastePicker::aboutToOpen, [this] { ++mainWindowHidden; });
-        QObject::connect(picker.get(), &PastePicker::failed, [this](const QString &message) { errors.append(message); });
+        QObject::connect(picker.get(), &PastePicker::failed,
+                         [this](const QString &message) { errors.append(message); });
     }
 
     FakeDesktop &desktop() { return f.platform.fakeDesktop(); }
