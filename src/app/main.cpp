@@ -179,8 +179,10 @@ int main(int argc, char *argv[])
     nim::markStartup("platform");
     nim::DesktopUserSettings userSettings;
     nim::DesktopSecretStore secrets;
-    nim::TfrmMain mainWindow(std::make_unique<nim::Session>(*platform, userSettings, secrets));
-    nim::markStartup("session and window built");
+    auto session = std::make_unique<nim::Session>(*platform, userSettings, secrets);
+    nim::markStartup("session built");
+    nim::TfrmMain mainWindow(std::move(session));
+    nim::markStartup("window built");
     std::unique_ptr<nim::TfrmSplash> splash;
     if (nim::setting::kSplashScreen4.read(userSettings)) {
         splash = std::make_unique<nim::TfrmSplash>(QCoreApplication::applicationDirPath());
