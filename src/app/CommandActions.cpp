@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,13 +40,20 @@ CommandActions::CommandActions(QMainWindow &window)
 
 void CommandActions::buildActions()
 {
+    // A command's menu, popup and toolbar items share their icon: each is looked up in the theme once.
+    QHash<QByteArray, QIcon> icons;
     for (const CommandItem &item : commandItems()) {
         if (!item.caption)
             continue;
         auto *action = new QAction(commandText(item.caption), &m_window);
         action->setObjectName(QString::fromUtf8(item.objectName));
-        if (item.icon)
-            action->setIcon(themeIcon(item.icon));
+        if (item.icon) {
+            const QByteArray name(item.icon);
+            auto icon = icons.find(name);
+            if (icon == icons.end())
+                icon = icons.insert(name, themeIcon(item.icon));
+            action->setIcon(*icon);
+        }
         if (item.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
         if (item.hint) {

@@ -91,9 +91,12 @@ TfrmMain::TfrmMain(std::unique_ptr<Session> session, QWidget *parent)
     setWindowTitle(programName());
     setWindowIcon(applicationIcon());
     resize(813, 479);
+    markStartup("window: frame");
     m_tree = std::make_unique<CategoryTree>(m_store, m_settings, this);
     m_list = std::make_unique<ClipList>(m_store, m_settings, this);
+    markStartup("window: tree and list");
     m_viewer = std::make_unique<ClipViewer>(m_store, m_settings, this);
+    markStartup("window: viewer");
     m_transforms = std::make_unique<ClipTransforms>(*m_viewer, m_store, this);
     m_find = std::make_unique<ClipFind>(*m_viewer, this, this);
     m_printing = std::make_unique<ClipPrinting>(*m_viewer, m_store, m_settings, this);
@@ -106,10 +109,13 @@ TfrmMain::TfrmMain(std::unique_ptr<Session> session, QWidget *parent)
     m_options = new OptionsController(m_store, m_settings, m_session->userSettings(), this);
     connect(m_options, &OptionsController::dataDirectoryChanged, this, &TfrmMain::moveDataDirectory);
     m_output = std::make_unique<ClipOutput>(*m_viewer, m_store, m_settings, outputHooks(), this);
+    markStartup("window: tools and options");
     m_commands = new CommandActions(*this);
+    markStartup("window: commands");
     connect(m_commands, &CommandActions::hintHovered, this, &TfrmMain::showHint);
     m_web = new WebController(*m_session, *m_list, *m_viewer, *m_commands, *this);
     connect(m_options, &OptionsController::webHistoryDeleted, m_web, &WebController::clearHistory);
+    markStartup("window: web");
     buildLayout();
     buildTray();
     // The tray offers the options only while they are not open already.
