@@ -18,16 +18,8 @@ endif()
 
 # The areas of src/ and which other areas each one may use: cmake/layers.txt, read once here. The arrows check
 # (tests/layers) holds the #include lines of src/ to the same list, and nim_check_layers the links.
-file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt nim_layer_lines REGEX "^[a-z]+:")
-set(NIM_AREAS "")
-foreach(line IN LISTS nim_layer_lines)
-    string(REGEX MATCH "^([a-z]+):(.*)$" _ "${line}")
-    set(area ${CMAKE_MATCH_1})
-    string(REGEX REPLACE "[ \t]+" ";" uses "${CMAKE_MATCH_2}")
-    list(REMOVE_ITEM uses "")
-    list(APPEND NIM_AREAS ${area})
-    set(NIM_LAYER_USES_${area} ${uses})
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/NimLayers.cmake)
+nim_read_layers(${PROJECT_SOURCE_DIR}/cmake/layers.txt)
 
 # nim_area_include_dir(area out): the include folder that shows one area of src/ and nothing else. Headers are
 # named "area/File.h" everywhere; a target sees an area's headers only through the area's own libraries

@@ -1401,6 +1401,14 @@ Exit status: 0 done, 1 not found or failed, 2 bad use.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clip %1 has nothing to put on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nim::Settings</name>
@@ -1846,14 +1854,6 @@ Every copy is kept, sorted into categories and ready to paste again.</source>
     </message>
     <message>
         <source>This is a Wayland session: Nimbrelle runs through XWayland. It sees what programs copy and pastes into them, but the window and caret of Wayland programs are hidden from it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clip %1 has nothing to put on the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1425,6 +1425,14 @@ Exit-Status: 0 erledigt, 1 nicht gefunden oder fehlgeschlagen, 2 falscher Aufruf
         <translation>Der Suchindex älterer Clips konnte nicht aufgebaut werden; die Suche liest diese Clips direkt.
 %1</translation>
     </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Clip %1 has nothing to put on the clipboard.</source>
+        <translation>Clip %1 hat nichts, was in die Zwischenablage gelegt werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>nim::Settings</name>
@@ -1869,10 +1877,6 @@ Jede Kopie wird aufbewahrt, in Kategorien sortiert und ist bereit zum erneuten E
         <translation>Dies ist eine Wayland-Sitzung: Nimbrelle läuft über XWayland. Es sieht, was Programme kopieren, und fügt in sie ein, aber Fenster und Schreibmarke von Wayland-Programmen bleiben ihm verborgen.</translation>
     </message>
     <message>
-        <source>Command line</source>
-        <translation>Befehlszeile</translation>
-    </message>
-    <message>
         <source>Enter your user name at the bookmarking service (the setting &quot;%1&quot;) before posting a bookmark.
 Select Tools/Options and then Internet.</source>
         <translation>Geben Sie Ihren Benutzernamen beim Lesezeichendienst (die Einstellung „%1“) ein, bevor Sie ein Lesezeichen veröffentlichen.
@@ -1893,10 +1897,6 @@ Wählen Sie Extras/Einstellungen und dann Internet.</translation>
 %3</source>
         <translation>Die Clips wurden nach %1 verschoben, aber diese Dateien konnten nicht dorthin kopiert werden und bleiben in %2:
 %3</translation>
-    </message>
-    <message>
-        <source>Clip %1 has nothing to put on the clipboard.</source>
-        <translation>Clip %1 hat nichts, was in die Zwischenablage gelegt werden könnte.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,22 @@ bool Session::toggleCapture()
     return on;
 }
 
+ScriptCommands::Hooks Session::scriptHooks()
+{
+    ScriptCommands::Hooks hooks;
+    hooks.addText = [this](const QString &text) {
+        return m_pipeline->captureText(text, tr("Command line"));
+    };
+    hooks.copyClip = [this](qint64 clipId) {
+        const ClipCopier::Result copied = m_copier->CopyClipToClipboard(clipId);
+        if (copied.status == ClipCopier::Result::Status::Copied)
+            return PlatformResult::ok();
+        return PlatformResult::failed(
+            copied.message.isEmpty() ? tr("Clip %1 has nothing to put on the clipboard.").arg(clipId) : copied.message);
+    };
+    return hooks;
+}
+
 void Session::shutDown()
 {
     if (m_shutDown)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScriptCommands.h"
 #include "capture/RuleEngine.h"
 #include "platform/Desktop.h"
 #include "store/ClipStore.h"
@@ -86,6 +87,9 @@ public:
     void applyClipboardSettings();
     /// Flips capture on or off and stores the choice; returns the new state.
     bool toggleCapture();
+    /// What a script's actions do with the services: add a text clip, copy a clip back. Showing the window
+    /// and toggling capture are the window's to add.
+    ScriptCommands::Hooks scriptHooks();
 
     Platform &platform() { return m_platform; }
     UserSettings &userSettings() { return m_userSettings; }

@@ -783,19 +783,9 @@ void TfrmMain::noticeXWayland()
 
 ScriptCommands::Result TfrmMain::runScript(const CommandLine &line)
 {
-    ScriptCommands::Hooks hooks;
-    hooks.addText = [this](const QString &text) {
-        return m_session->pipeline().captureText(text, tr("Command line"));
-    };
+    ScriptCommands::Hooks hooks = m_session->scriptHooks();
     hooks.show = [this] {
         systrayDefaultFunction();
-    };
-    hooks.copyClip = [this](qint64 clipId) {
-        const ClipCopier::Result copied = m_session->copier().CopyClipToClipboard(clipId);
-        if (copied.status == ClipCopier::Result::Status::Copied)
-            return PlatformResult::ok();
-        return PlatformResult::failed(
-            copied.message.isEmpty() ? tr("Clip %1 has nothing to put on the clipboard.").arg(clipId) : copied.message);
     };
     hooks.toggleCapture = [this] {
         mnuCapOnClick();
